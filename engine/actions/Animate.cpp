@@ -1,0 +1,56 @@
+#include "engine/actions/Animate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+Animate* Animate::create(std::vector<std::string> pictures, double delayPerFrame, unsigned loops, bool restoreFirst) {
+    return autoreleased(new Animate(std::move(pictures), delayPerFrame, loops, restoreFirst));
+}
+
+std::vector<std::string> Animate::numberedPictures(const char* pattern, int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) {
+        char buf[256];
+        std::snprintf(buf, sizeof buf, pattern, i);
+        names.emplace_back(buf);
+    }
+    return names;
+}
+
+Animate::Animate(std::vector<std::string> pictures, double delay, unsigned loops, bool restore)
+    : Action(delay * static_cast<double>(pictures.size()) * loops), pictures_(std::move(pictures)), loops_(loops),
+      restore_(restore) {}
+
+void Animate::start(Node* target) {
+    Action::start(target);
+    shown_ = -1;
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    original_ = sprite ? sprite->pictureName() : std::string();
+}
+
+void Animate::update(double t) {
+    auto* sprite = dynamic_cast<Sprite*>(target());
+    if (!sprite || pictures_.empty() || loops_ == 0) return;
+    if (t >= 1.0) {
+        if (restore_ && !original_.empty()) {
+            sprite->setPicture(original_);
+        } else {
+            sprite->setPicture(pictures_.back());
+        }
+        return;
+    }
+    const auto count = static_cast<double>(pictures_.size());
+    const auto total = count * loops_;
+    const auto frame = std::min(static_cast<std::size_t>(t * total), static_cast<std::size_t>(total) - 1);
+    const int index = static_cast<int>(frame % pictures_.size());
+    if (index != shown_) {
+        shown_ = index;
+        sprite->setPicture(pictures_[static_cast<std::size_t>(index)]);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The platform log: one line per call, with a priority and a tag.
+// The desktop host prints to standard error; tests install a capturing sink.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogPriority { Debug, Info, Warning, Error };
+
+using LogSink = std::function<void(LogPriority, const std::string& tag, const std::string& message)>;
+
+// printf-style formatting.
+void log(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// Replaces where log lines go; an empty sink restores standard error.
+void setLogSink(LogSink sink);
+
+const char* priorityName(LogPriority priority);
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/math/Geometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return {0, 0, 0, 0, 0, 0}; // a node scaled to 0 maps everything to one point
+    const float k = 1.0f / det;
+    return {k * d, -k * b, -k * c, k * a, k * (c * ty - d * tx), k * (b * tx - a * ty)};
+}
+
+Rect Affine::apply(const Rect& r) const {
+    const Vec2 p[4] = {apply(Vec2{r.minX(), r.minY()}), apply(Vec2{r.maxX(), r.minY()}),
+                       apply(Vec2{r.minX(), r.maxY()}), apply(Vec2{r.maxX(), r.maxY()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/graphics/Pictures.h"
+
+namespace engine {
+
+Sprite::Sprite() {
+    setClassName("Sprite");
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Sprite* Sprite::create() { return autoreleased(new Sprite()); }
+
+Sprite* Sprite::create(const std::string& picture) {
+    Sprite* s = create();
+    s->setPicture(picture);
+    return s;
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    Sprite* s = create();
+    s->setTexture(texture);
+    return s;
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, Rect rect) {
+    Sprite* s = create();
+    s->setTexture(texture, rect);
+    return s;
+}
+
+bool Sprite::setPicture(const std::string& picture) {
+    auto found = Pictures::shared().find(picture);
+    if (!found) return false;
+    setTexture(found->texture.get(), found->rect);
+    picture_ = picture;
+    return true;
+}
+
+void Sprite::setTexture(Texture* texture) { setTexture(texture, texture ? Rect{{0, 0}, texture->size()} : Rect{}); }
+
+void Sprite::setTexture(Texture* texture, Rect rect) {
+    texture_ = texture;
+    rect_ = texture ? rect : Rect{};
+    picture_.clear();
+    setContentSize(rect_.size);
+}
+
+} // namespace engine

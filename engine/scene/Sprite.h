@@ -1,0 +1,49 @@
+#pragma once
+// A node that shows a picture, or a rectangle of a texture. Its content size
+// is the picture's size. Default anchor (0.5, 0.5).
+
+#include <string>
+
+#include "engine/base/Ptr.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    // From a picture name. A missing picture gives an empty sprite (content
+    // size 0, nothing drawn) and one log line naming it, so the game goes on.
+    static Sprite* create(const std::string& picture);
+    // From a whole texture, or a rectangle of it; null texture gives an empty sprite.
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithTexture(Texture* texture, Rect rect);
+    // An empty sprite.
+    static Sprite* create();
+
+    Texture* texture() const { return texture_.get(); }
+    Rect textureRect() const { return rect_; }
+    // The picture name it shows, or empty when made from a texture.
+    const std::string& pictureName() const { return picture_; }
+    // Shows another picture and takes its size; a missing one keeps the current.
+    bool setPicture(const std::string& picture);
+    void setTexture(Texture* texture);
+    void setTexture(Texture* texture, Rect rect);
+
+    bool flippedX() const { return flipX_; }
+    bool flippedY() const { return flipY_; }
+    void setFlippedX(bool f) { flipX_ = f; }
+    void setFlippedY(bool f) { flipY_ = f; }
+
+protected:
+    Sprite();
+
+private:
+    Ptr<Texture> texture_;
+    Rect rect_;
+    std::string picture_;
+    bool flipX_ = false;
+    bool flipY_ = false;
+};
+
+} // namespace engine
