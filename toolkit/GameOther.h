@@ -1,0 +1,75 @@
+#pragma once
+// Class-level toolkit shared by every screen: the window scale factors,
+// the hit tests that decide what a touch touched, node search, sprite
+// cloning, platform particle names, the guidance hands and arrow, and the
+// run's food counters.
+
+#include <string>
+
+#include "engine/base/Ptr.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Sprite.h"
+
+class GameOther {
+public:
+    // ---- window scale factors (design canvas 1024 x 768) ---------------------
+    // The smaller of width / 1024 and height / 768: the whole canvas visible.
+    // The scale of every picture made in code.
+    static float getWindowSmallScale();
+    // The larger of the two: the canvas covers the window.
+    static float getWindowBigScale();
+    static float getWindowWidthScale();  // width / 1024
+    static float getWindowHeightScale(); // height / 768
+
+    // ---- hit tests (point in window coordinates) ------------------------------
+    // The point lies on the node's content rectangle (edges included); fails
+    // for a missing or hidden node, a hidden parent or an opacity of 0.
+    static bool getIsClickNode(engine::Node* node, engine::Vec2 point);
+    // A square of side `size` around the point meets the node's content
+    // rectangle. Unless `ignoreState`, the node must be visible with an
+    // opacity above 0 (its parent plays no part).
+    static bool getIsClickRectNode(engine::Node* node, engine::Vec2 point, int size, bool ignoreState);
+    // As above, against the inner box from a quarter to a half of the node's size.
+    static bool getIsClickRectNodeScale(engine::Node* node, engine::Vec2 point, int size, bool ignoreState);
+
+    // ---- search and cloning -------------------------------------------------
+    // Depth first, the node itself before its children; null when none matches.
+    static engine::Node* seekNodeByTag(engine::Node* node, int tag);
+    static engine::Node* seekNodeByName(engine::Node* node, const std::string& name);
+    // A new sprite with the source's texture, rotation, flips, anchor and
+    // name, and a copy of each visible child (tag, name, position, scale).
+    static engine::Sprite* cloneSprite(engine::Sprite* sprite);
+    // The particle file of a base name on this platform: name + "_android.plist".
+    static std::string getPlatformPlist(const char* name);
+
+    // ---- guidance -----------------------------------------------------------
+    static constexpr int kSlidingHandTag = 1001;
+    static constexpr int kTapHandUpTag = 1003;
+    static constexpr int kTapHandDownTag = 1004;
+    // A hand slides from `from` to `to` three times, then goes.
+    static void handFunc(engine::Node* layer, engine::Node* from, engine::Node* to);
+    static void removeHandFunc(engine::Node* layer);
+    // A hand wiggles beside `node`, in its parent, three times.
+    static void shakeHand(engine::Node* node);
+    // A hand taps three times over `target`; offsets in half hand pictures.
+    static void clickHandFunc(engine::Node* layer, engine::Node* target, float fx, float fy, bool flag);
+    static void removeClickHandFunc(engine::Node* layer);
+    // A bobbing arrow at `point` of `parent`, unless one is already shown.
+    static void arrowFunc(engine::Node* parent, engine::Vec2 point, bool fromAbove);
+    static void arrowRemoveFunc();
+    // The one arrow on screen, if any. Retained, and forgotten as soon as it
+    // has left the stage (its room was replaced), so it can never dangle.
+    static engine::Sprite* arrow();
+
+    // ---- food counters of the run (0 to 9) --------------------------------------
+    static int _dangaoCount;
+    static int _bingjilingCount;
+    static int _quqiCount;
+    static int _guozhCount;
+    static int _chayeCount;
+
+private:
+    // Moves the hand from `start` to `target` three times, then removes it.
+    static void runSlidingHand(engine::Sprite* hand, engine::Vec2 start, engine::Vec2 target);
+    static engine::Ptr<engine::Sprite> arrowSprite;
+};

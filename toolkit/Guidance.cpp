@@ -1,0 +1,131 @@
+// Guidance effects: hands that slide, wiggle and tap, and the bobbing arrow.
+// Each removes itself after a fixed number of repetitions.
+
+#include <cmath>
+
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "toolkit/GameOther.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHandSpeed = 330; // design units per second
+const char* const kSlidingHand = "xiaoshou.png";
+const char* const kTapHandUp = "handClick_1.png";
+const char* const kTapHandDown = "handClick_2.png";
+const char* const kArrow = "arrow.png";
+
+Vec2 halfSize(Node* n) { return {n->contentSize().width * 0.5f, n->contentSize().height * 0.5f}; }
+
+CallFunc* removeSelf() {
+    return CallFunc::create([](Node* n) { n->removeFromParent(); });
+}
+
+} // namespace
+
+void GameOther::runSlidingHand(Sprite* hand, Vec2 start, Vec2 target) {
+    hand->setPosition(start);
+    const Vec2 d = target - start;
+    const double travel = std::sqrt(d.x * d.x + d.y * d.y) / (getWindowSmallScale() * kHandSpeed);
+    auto* once = Sequence::create({MoveTo::create(travel, target), FadeOut::create(0.5), CallFunc::create([start](Node* n) {
+                                       n->setVisible(false);
+                                       n->setPosition(start);
+                                       n->setOpacity(255);
+                                   }),
+                                   Delay::create(1), Show::create()});
+    hand->runAction(Sequence::create({Repeat::create(once, 3), removeSelf()}));
+}
+
+void GameOther::handFunc(Node* layer, Node* from, Node* to) {
+    if (!layer || !from || !to) return;
+    Sprite* hand = Sprite::create(kSlidingHand);
+    hand->setFlippedX(true);
+    layer->addChild(hand, 0, kSlidingHandTag);
+    hand->setScale(getWindowSmallScale());
+    const Vec2 half = halfSize(hand);
+    runSlidingHand(hand, from->worldPosition() - half, to->worldPosition() - half);
+}
+
+void GameOther::removeHandFunc(Node* layer) {
+    if (!layer) return;
+    if (Node* hand = layer->childByTag(kSlidingHandTag)) hand->removeFromParent();
+}
+
+void GameOther::shakeHand(Node* node) {
+    if (!node || !node->parent()) return;
+    Sprite* hand = Sprite::create(kSlidingHand);
+    hand->setFlippedX(true);
+    node->parent()->addChild(hand, 0, kSlidingHandTag);
+    const Size s = hand->contentSize();
+    hand->setPosition(node->position().x - s.width, node->position().y - s.height * 0.5f);
+    auto* wiggle = Sequence::create({MoveBy::create(0.4, {2 * s.width, 0}), MoveBy::create(0.4, {-2 * s.width, 0})});
+    hand->runAction(Sequence::create({Repeat::create(wiggle, 3), removeSelf()}));
+}
+
+void GameOther::clickHandFunc(Node* layer, Node* target, float fx, float fy, bool /*flag*/) {
+    if (!layer || !target) return;
+    const Vec2 at = target->worldPosition();
+    Sprite* up = Sprite::create(kTapHandUp);
+    Sprite* down = Sprite::create(kTapHandDown);
+    up->setName("handClick_1");
+    down->setName("handClick_1");
+    const float w1 = up->contentSize().width, h1 = up->contentSize().height, h2 = down->contentSize().height;
+    up->setPosition(at.x + fx * w1 * 0.5f, at.y - fy * h1 * 0.5f);
+    down->setPosition(at.x + fx * w1 * 0.5f, at.y - fy * h2 * 0.5f);
+    layer->addChild(up, 0, kTapHandUpTag);
+    layer->addChild(down, 0, kTapHandDownTag);
+    down->setVisible(false);
+    up->setScale(getWindowSmallScale());
+    down->setScale(getWindowSmallScale());
+    // The pressed hand is held by the sequence's call-backs; both go at the end.
+    Ptr<Sprite> pressed(down);
+    auto* tap = Sequence::create({Delay::create(0.5), CallFunc::create([pressed](Node* n) {
+                                      n->setVisible(false);
+                                      pressed->setVisible(true);
+                                  }),
+                                  Delay::create(0.5), CallFunc::create([pressed](Node* n) {
+                                      n->setVisible(true);
+                                      pressed->setVisible(false);
+                                  })});
+    up->runAction(Sequence::create({Repeat::create(tap, 3), CallFunc::create([pressed](Node* n) {
+                                        pressed->removeFromParent();
+                                        n->removeFromParent();
+                                    })}));
+}
+
+void GameOther::removeClickHandFunc(Node* layer) {
+    if (!layer) return;
+    Node* up = layer->childByTag(kTapHandUpTag);
+    if (!up) return;
+    up->removeFromParent();
+    if (Node* down = layer->childByTag(kTapHandDownTag)) down->removeFromParent();
+}
+
+Sprite* GameOther::arrow() {
+    // An arrow whose room went away has no parent any more: forget it.
+    if (arrowSprite && !arrowSprite->parent()) arrowSprite = nullptr;
+    return arrowSprite.get();
+}
+
+void GameOther::arrowFunc(Node* parent, Vec2 point, bool fromAbove) {
+    if (!parent || arrow()) return;
+    Sprite* a = Sprite::create(kArrow);
+    a->setName("noclick");
+    const Size s = a->contentSize();
+    const float y = std::trunc(fromAbove ? point.y + s.height : point.y - s.height * 0.5f);
+    a->setPosition(point.x + s.width - 15, y);
+    a->setRotation(fromAbove ? 135 : 225);
+    parent->addChild(a, 10);
+    arrowSprite = a;
+    const float scale = a->scale();
+    auto* bob = Sequence::create({ScaleTo::create(0.3, scale + 0.05f), ScaleTo::create(0.3, scale - 0.05f)});
+    a->runAction(Sequence::create({Repeat::create(bob, 5), CallFunc::create([] { arrowRemoveFunc(); })}));
+}
+
+void GameOther::arrowRemoveFunc() {
+    if (Sprite* a = arrow()) a->removeFromParent();
+    arrowSprite = nullptr;
+}
