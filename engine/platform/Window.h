@@ -1,0 +1,65 @@
+#pragma once
+// The drawing view: one SDL2 window with an OpenGL ES 2.0 context.
+//
+// Use:
+//     engine::WindowOptions options;          // "Witch Party", 1024 x 768
+//     options.offscreen = headless;           // no display needed (EGL, llvmpipe)
+//     auto window = engine::Window::open(options);
+//     if (!window) return 1;                   // the reason is logged
+//     engine::Renderer renderer;               // needs the current context
+//     ... each frame: stage.frame(dt); window->present();
+//     window.reset();                          // the context and GL objects go away
+//
+// The window initialises SDL's video subsystem itself and shuts it down when
+// it is destroyed (SDL counts subsystem users, so the host's own SDL_Init
+// calls for audio or events stay valid). Only one window exists at a time.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/math/Geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Witch Party";
+    int width = 1024;
+    int height = 768;
+    bool fullscreen = false;
+    // Bits of the colour, depth and stencil buffers (the application's ask).
+    SurfaceAttributes surface;
+    // Renders with no display through SDL's "offscreen" video driver (EGL on
+    // Mesa's llvmpipe): for tests, headless runs and CI. Overrides
+    // SDL_VIDEODRIVER.
+    bool offscreen = false;
+};
+
+class Window {
+public:
+    // Opens the window and makes its GL ES 2.0 context current. Returns null
+    // after one log line naming what failed (no video driver, no context of
+    // the asked kind, ...).
+    static std::unique_ptr<Window> open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The drawable size in pixels (may differ from the asked size on
+    // high-density screens or when fullscreen).
+    Size drawableSize() const;
+    // Shows what was drawn since the last call (swaps the buffers).
+    void present();
+    // The SDL window, for the host's event handling; owned by this object.
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+
+    SDL_Window* window_;
+    void* context_; // SDL_GLContext
+};
+
+} // namespace engine
