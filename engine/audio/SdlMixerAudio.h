@@ -1,0 +1,57 @@
+#pragma once
+// The real audio engine, on SDL2_mixer: music streams from its file, effects
+// are decoded once into memory and cached by file name (preloadEffect or the
+// first play fills the cache; a file that failed stays failed, so it logs once).
+//
+// Effects play on mixer channels; more channels are allocated when all are
+// busy. An id stays valid while its play lasts: stopping an id whose play
+// ended, or whose channel went to a newer play, does nothing.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+class SdlMixerAudio final : public AudioEngine {
+public:
+    // Opens the default audio device and reads sounds from `assetRoot`.
+    // Returns null, after one log line saying why, when there is no device.
+    static std::unique_ptr<SdlMixerAudio> open(std::string assetRoot);
+    // Stops every sound, frees them and closes the device.
+    ~SdlMixerAudio() override;
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    void playMusic(const std::string& file, bool loop = true) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    void preloadEffect(const std::string& file) override;
+    EffectId playEffect(const std::string& file, bool loop = false) override;
+    void stopEffect(EffectId id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+
+private:
+    explicit SdlMixerAudio(std::string assetRoot);
+    void musicVolumeChanged() override;
+    void effectsVolumeChanged() override;
+    Mix_Chunk* effect(const std::string& file);
+    int startOnFreeChannel(Mix_Chunk* chunk, bool loop);
+
+    std::string root_;
+    Mix_Music* music_ = nullptr;
+    std::map<std::string, Mix_Chunk*, std::less<>> effects_; // null: failed to load
+    std::vector<EffectId> channelPlay_; // the play each channel was last given
+    EffectId lastId_ = 0;
+};
+
+} // namespace engine
