@@ -18,8 +18,8 @@ struct AudioCall {
         PreloadEffect, PlayEffect, StopEffect, StopAllEffects, PauseAllEffects, ResumeAllEffects,
         MusicVolume, EffectsVolume,
     };
-    Kind kind;
-    std::string file; // music or effect file, when the call names one
+    Kind kind = Kind::PlayMusic;
+    std::string file = {}; // music or effect file, when the call names one
     EffectId id = 0;  // PlayEffect, StopEffect
     bool loop = false; // PlayMusic, PlayEffect
     float volume = 0; // MusicVolume, EffectsVolume

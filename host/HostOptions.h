@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the desktop host `witchparty`.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+    int windowWidth = 1024;
+    int windowHeight = 768;
+    bool fullscreen = false;
+    bool mute = false;                // no audio device is opened: silence
+    std::string assets;               // asset root; empty means the built one
+    std::optional<int> rewardReady;   // report a ready rewarded video with this count at start-up
+    bool headless = false;            // offscreen, on the deterministic clock
+    std::string script;               // headless: script file, "-" for standard input (the default)
+    std::string pictures;             // headless: photo folder; empty means a new temporary one
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the arguments after the program name. Gives the options, or a
+// one-line message saying what is wrong.
+std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::string>& args);
+
+// The --help text.
+std::string usageText();
+
+} // namespace host

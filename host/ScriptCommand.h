@@ -1,0 +1,56 @@
+#pragma once
+// One line of a headless script, parsed. The language:
+//   wait SECONDS             run the frames that fit in SECONDS (0 or more)
+//   down X Y | move X Y | up X Y
+//                            a finger goes down, moves, lifts (window
+//                            coordinates, origin bottom left)
+//   tap X Y                  down, then up one frame later
+//   drag X1 Y1 X2 Y2 SECONDS down at the start, a move every frame along the
+//                            line, up at the end
+//   key back                 the back key, pressed and released
+//   shot FILE.png            a screenshot of the window, with alpha
+//   dump FILE.json | dump -  the running scene's node tree as JSON
+//   sounds FILE | sounds -   the audio calls since the last ask
+//   calls FILE | calls -     the host method calls since the last ask
+//   seed N                   seeds the random numbers
+//   quit                     ends the run
+// Blank lines and lines starting with "#" are no command.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "engine/math/Geometry.h"
+
+namespace host::script {
+
+struct Nothing {};
+struct Wait { double seconds; };
+struct Finger {
+    enum class Phase { Down, Move, Up };
+    Phase phase;
+    engine::Vec2 at;
+};
+struct Tap { engine::Vec2 at; };
+struct Drag {
+    engine::Vec2 from, to;
+    double seconds;
+};
+struct KeyBack {};
+struct Shot { std::string file; };
+// What to report, and where: a file, or "-" for the reply stream.
+struct Report {
+    enum class What { Scene, Sounds, Calls };
+    What what;
+    std::string target;
+};
+struct Seed { std::uint64_t seed; };
+struct Quit {};
+// The line is not a valid command; `message` says why.
+struct Error { std::string message; };
+
+using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, Quit, Error>;
+
+Command parseLine(const std::string& line);
+
+} // namespace host::script

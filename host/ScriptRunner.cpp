@@ -1,0 +1,124 @@
+#include "host/ScriptRunner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/audio/NullAudio.h"
+#include "engine/bridge/HostBridge.h"
+#include "engine/core/Random.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/headless/JsonWriter.h"
+#include "engine/headless/SceneDump.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/Listeners.h"
+#include "host/AtomicFile.h"
+
+namespace host {
+
+ScriptRunner::ScriptRunner(engine::HeadlessApp& app, engine::NullAudio& audio, engine::HostBridge& bridge,
+                           TakeShot shot)
+    : app_(app), audio_(audio), bridge_(bridge), shot_(std::move(shot)) {}
+
+bool ScriptRunner::runLine(const std::string& line, std::ostream& out) {
+    const auto command = script::parseLine(line);
+    const auto error = execute(command, out);
+    failed_ = failed_ || error.has_value();
+    // Flushed: a driver on a pipe reads the answer before it sends more.
+    out << (error ? "error: " + *error : std::string("ok")) << std::endl;
+    return !std::holds_alternative<script::Quit>(command);
+}
+
+int ScriptRunner::run(std::istream& in, std::ostream& out) {
+    for (std::string line; std::getline(in, line);) {
+        if (!runLine(line, out)) break;
+    }
+    return failed_ ? 1 : 0;
+}
+
+std::optional<std::string> ScriptRunner::execute(const script::Command& command, std::ostream& out) {
+    using namespace script;
+    auto& input = engine::InputDispatcher::shared();
+    if (const auto* error = std::get_if<Error>(&command)) return error->message;
+    if (const auto* wait = std::get_if<Wait>(&command)) {
+        app_.advance(wait->seconds);
+    } else if (const auto* finger = std::get_if<Finger>(&command)) {
+        switch (finger->phase) {
+        case Finger::Phase::Down: app_.touchDown(finger->at); break;
+        case Finger::Phase::Move: app_.touchMove(finger->at); break;
+        case Finger::Phase::Up: app_.touchUp(finger->at); break;
+        }
+        app_.step();
+    } else if (const auto* tap = std::get_if<Tap>(&command)) {
+        app_.tap(tap->at);
+        app_.step();
+    } else if (const auto* d = std::get_if<Drag>(&command)) {
+        return drag(*d);
+    } else if (std::holds_alternative<KeyBack>(command)) {
+        input.queueKeyPressed(engine::keys::kBack);
+        input.queueKeyReleased(engine::keys::kBack);
+        app_.step();
+    } else if (const auto* shot = std::get_if<Shot>(&command)) {
+        if (!shot_) return "no renderer: screenshots cannot be taken";
+        return shot_(shot->file);
+    } else if (const auto* r = std::get_if<Report>(&command)) {
+        return report(*r, out);
+    } else if (const auto* seed = std::get_if<Seed>(&command)) {
+        engine::Random::shared().seed(seed->seed);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::drag(const script::Drag& d) {
+    const int frames = static_cast<int>(std::lround(d.seconds / app_.stage().frameInterval()));
+    app_.touchDown(d.from);
+    app_.step();
+    for (int i = 1; i <= std::max(frames, 1); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
+        app_.touchMove(d.from + (d.to - d.from) * t);
+        app_.step();
+    }
+    app_.touchUp(d.to);
+    app_.step();
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::report(const script::Report& r, std::ostream& out) {
+    using What = script::Report::What;
+    const std::string json = r.what == What::Scene    ? engine::dumpScene(app_.scene())
+                             : r.what == What::Sounds ? soundsJson()
+                                                      : callsJson();
+    if (r.target == "-") {
+        out << json << '\n';
+        return std::nullopt;
+    }
+    return writeFileAtomically(r.target, json + "\n");
+}
+
+std::string ScriptRunner::soundsJson() {
+    using Kind = engine::AudioCall::Kind;
+    engine::JsonWriter out;
+    out.beginArray();
+    for (const auto& call : audio_.takeCalls()) {
+        out.beginObject().field("call", engine::audioCallName(call.kind));
+        if (!call.file.empty()) out.field("file", call.file);
+        if (call.kind == Kind::PlayEffect || call.kind == Kind::StopEffect) out.field("id", call.id);
+        if (call.kind == Kind::PlayMusic || call.kind == Kind::PlayEffect) out.field("loop", call.loop);
+        if (call.kind == Kind::MusicVolume || call.kind == Kind::EffectsVolume) {
+            out.field("volume", double{call.volume});
+        }
+        out.endObject();
+    }
+    out.endArray();
+    return out.str();
+}
+
+std::string ScriptRunner::callsJson() {
+    engine::JsonWriter out;
+    out.beginArray();
+    for (const auto& name : bridge_.takeCalls()) out.value(name);
+    out.endArray();
+    return out.str();
+}
+
+} // namespace host
