@@ -70,7 +70,6 @@ std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::s
         }
     }
     if ((scriptGiven || picturesGiven) && !options.headless) return "--script and --pictures need --headless";
-    if (options.headless && options.script.empty()) options.script = "-";
     return options;
 }
 

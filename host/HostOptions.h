@@ -16,7 +16,7 @@ struct HostOptions {
     std::string assets;               // asset root; empty means the built one
     std::optional<int> rewardReady;   // report a ready rewarded video with this count at start-up
     bool headless = false;            // offscreen, on the deterministic clock
-    std::string script;               // headless: script file, "-" for standard input (the default)
+    std::string script = "-";         // headless: script file, "-" for standard input
     std::string pictures;             // headless: photo folder; empty means a new temporary one
     bool help = false;
     bool version = false;

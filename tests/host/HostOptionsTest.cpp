@@ -1,0 +1,71 @@
+// The host's command line: good arguments become options, bad ones one message.
+
+#include <gtest/gtest.h>
+
+#include "host/HostOptions.h"
+
+namespace host::test {
+namespace {
+
+using Args = std::vector<std::string>;
+
+HostOptions parsed(const Args& args) {
+    auto result = parseHostOptions(args);
+    EXPECT_TRUE(std::holds_alternative<HostOptions>(result)) << std::get<std::string>(result);
+    return std::holds_alternative<HostOptions>(result) ? std::get<HostOptions>(result) : HostOptions{};
+}
+
+TEST(HostOptions, DefaultsToAWindowOf1024By768WithSound) {
+    const HostOptions o = parsed({});
+    EXPECT_EQ(o.windowWidth, 1024);
+    EXPECT_EQ(o.windowHeight, 768);
+    EXPECT_FALSE(o.fullscreen || o.mute || o.headless || o.help || o.version);
+    EXPECT_FALSE(o.rewardReady.has_value());
+    EXPECT_TRUE(o.assets.empty());
+}
+
+TEST(HostOptions, ReadsEveryOption) {
+    const HostOptions o = parsed({"--window", "800x600", "--fullscreen", "--mute", "--assets", "/a", "--reward-ready",
+                                  "3", "--headless", "--script", "run.txt", "--pictures", "/p", "--help", "--version"});
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_TRUE(o.fullscreen && o.mute && o.headless && o.help && o.version);
+    EXPECT_EQ(o.assets, "/a");
+    EXPECT_EQ(o.rewardReady, 3);
+    EXPECT_EQ(o.script, "run.txt");
+    EXPECT_EQ(o.pictures, "/p");
+}
+
+TEST(HostOptions, HeadlessReadsItsScriptFromStandardInputByDefault) {
+    EXPECT_EQ(parsed({"--headless"}).script, "-");
+}
+
+struct BadCase {
+    Args args;
+    const char* message;
+};
+
+class BadHostOptions : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadHostOptions, GiveOneMessage) {
+    const auto result = parseHostOptions(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_EQ(std::get<std::string>(result), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadHostOptions,
+    ::testing::Values(BadCase{{"--window"}, "--window needs a value"},
+                      BadCase{{"--window", "800"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
+                      BadCase{{"--window", "0x600"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
+                      BadCase{{"--window", "800x-6"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
+                      BadCase{{"--window", "800x600x2"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
+                      BadCase{{"--reward-ready", "two"}, "--reward-ready takes a count of 0 or more"},
+                      BadCase{{"--reward-ready", "-1"}, "--reward-ready takes a count of 0 or more"},
+                      BadCase{{"--script", "a.txt"}, "--script and --pictures need --headless"},
+                      BadCase{{"--pictures", "/p"}, "--script and --pictures need --headless"},
+                      BadCase{{"--assets", ""}, "--assets needs a folder"},
+                      BadCase{{"--colour"}, "unknown option \"--colour\" (try --help)"}));
+
+} // namespace
+} // namespace host::test
