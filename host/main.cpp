@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
+#include "host/HostSetup.h"
+#include "host/WindowHost.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +22,9 @@ int main(int argc, char** argv) {
         std::fputs(host::usageText().c_str(), stdout);
         return 0;
     }
-    return 0;
+    if (options.version) {
+        std::printf("witchparty %s\n", host::versionText());
+        return 0;
+    }
+    return options.headless ? host::runHeadless(options) : host::runWindow(options);
 }

@@ -1,0 +1,115 @@
+#include "host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/audio/NullAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "engine/bridge/HostBridge.h"
+#include "engine/core/Stage.h"
+#include "host/DesktopHostActions.h"
+#include "host/HostSetup.h"
+#include "host/PhotoFolder.h"
+#include "host/SdlInput.h"
+#include "host/Spawn.h"
+#include "host/StartupHook.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<engine::AudioEngine> openAudio(const HostOptions& options) {
+    if (options.mute) return std::make_unique<engine::NullAudio>();
+    auto mixer = engine::SdlMixerAudio::open(assetRoot(options));
+    if (mixer) return mixer;
+    return std::make_unique<engine::NullAudio>();
+}
+
+PhotoFolder desktopPhotoFolder() {
+    const auto env = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    return PhotoFolder(userPicturesFolder(programOutput({"xdg-user-dir", "PICTURES"}), env) / kPhotoSubfolder);
+}
+
+// Keeps frames 1/60 s apart: sleeps until the next frame is due, and
+// forgets lost time rather than rushing to catch up after a stall.
+class FramePacer {
+public:
+    explicit FramePacer(double interval) : interval_(interval), last_(now()), due_(last_ + interval) {}
+
+    // Waits for the next frame; gives the seconds since the previous one.
+    double next() {
+        const double wait = due_ - now();
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        const double t = now();
+        due_ = std::max(due_ + interval_, t);
+        const double dt = t - last_;
+        last_ = t;
+        return std::min(dt, 4 * interval_);
+    }
+
+private:
+    static double now() {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    double interval_;
+    double last_;
+    double due_;
+};
+
+} // namespace
+
+int runWindow(const HostOptions& options) {
+    // The touchscreen and the mouse are one stream; SDL must not echo one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    auto app = createApplication();
+    auto window = openWindow(options, *app, false);
+    if (!window) return 1;
+    engine::Stage& stage = engine::Stage::shared();
+    stage.setWindowSize(window->drawableSize());
+
+    engine::AudioEngine::install(openAudio(options));
+    bool quit = false;
+    ChildWatch children;
+    PhotoFolder photos = desktopPhotoFolder();
+    defineHostMethods(engine::HostBridge::shared(),
+                      desktopHostActions({window->sdlWindow(), [&quit] { quit = true; }, &children, &photos}));
+
+    app->launchFinished();
+    reportRewardIfAsked(options);
+
+    FramePacer pacer(stage.frameInterval());
+    while (!quit) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->sdlWindow(), &w, &h);
+        const engine::Size points{static_cast<float>(w), static_cast<float>(h)};
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            const auto input = translateEvent(event, points, stage.windowSize());
+            if (!input) continue;
+            if (const auto* life = std::get_if<LifecycleInput>(&*input)) {
+                if (*life == LifecycleInput::Quit) quit = true;
+                if (*life == LifecycleInput::Background) app->enteredBackground();
+                if (*life == LifecycleInput::Foreground) app->entersForeground();
+            } else {
+                queueInput(*input);
+            }
+        }
+        const double dt = pacer.next();
+        if (stage.frame(dt)) window->present();
+        children.poll();
+    }
+
+    stage.shutdown();
+    engine::HostBridge::shared().reset();
+    engine::AudioEngine::install(nullptr);
+    return 0;
+}
+
+} // namespace host
