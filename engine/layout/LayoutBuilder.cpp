@@ -1,0 +1,88 @@
+#include "engine/layout/LayoutBuilder.h"
+
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/layout/LayoutDecoder.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "layout";
+
+Node* makeNode(const LayoutNode& d, const std::string& file) {
+    Node* node = nullptr;
+    if (d.kind == LayoutClass::Sprite) {
+        if (!Pictures::shared().find(d.picture)) {
+            log(LogPriority::Error, kTag, "%s: node \"%s\" shows the missing picture \"%s\"", file.c_str(),
+                d.name.c_str(), d.picture.c_str());
+            return nullptr;
+        }
+        Sprite* sprite = Sprite::create(d.picture);
+        sprite->setFlippedX(d.flipX);
+        sprite->setFlippedY(d.flipY);
+        node = sprite;
+    } else {
+        node = Node::create();
+        node->setContentSize(d.size);
+    }
+    node->setName(d.name);
+    node->setTag(d.tag);
+    node->setPosition(d.position);
+    node->setAnchorPoint(d.anchor);
+    node->setScale(d.scaleX, d.scaleY);
+    node->setRotation(d.rotation);
+    node->setVisible(d.visible);
+    node->setOpacity(d.opacity);
+    node->setColor(d.color);
+    return node;
+}
+
+} // namespace
+
+Node* buildLayout(const LayoutData& layout, const std::string& file) {
+    if (layout.nodes.empty()) {
+        log(LogPriority::Error, kTag, "%s: the layout has no nodes", file.c_str());
+        return nullptr;
+    }
+    // Parents still waiting for children, with how many they still expect.
+    struct Open {
+        Node* node;
+        std::uint32_t left;
+    };
+    std::vector<Open> open;
+    Node* root = nullptr;
+    for (const LayoutNode& d : layout.nodes) {
+        Node* node = makeNode(d, file);
+        if (!node) return nullptr; // the pool frees what was built so far
+        while (!open.empty() && open.back().left == 0) open.pop_back();
+        if (open.empty()) {
+            if (root) {
+                log(LogPriority::Error, kTag, "%s: node \"%s\" lies outside the tree", file.c_str(), d.name.c_str());
+                return nullptr;
+            }
+            root = node;
+        } else {
+            open.back().node->addChild(node, d.z);
+            --open.back().left;
+        }
+        if (d.childCount > 0) open.push_back({node, d.childCount});
+    }
+    root->setLocalZOrder(layout.nodes.front().z);
+    return root;
+}
+
+Node* loadLayout(std::string_view bytes, const std::string& file) {
+    std::string problem;
+    auto layout = decodeLayout(bytes, problem);
+    if (!layout) {
+        log(LogPriority::Error, kTag, "%s: %s", file.c_str(), problem.c_str());
+        return nullptr;
+    }
+    return buildLayout(*layout, file);
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Turns a decoded layout into a node tree and loads ".csb" files.
+//
+// The tree carries every stored value: class, name, tag, position, anchor,
+// content size (a sprite's is its picture's), scale, rotation, flips,
+// visibility, opacity, colour, z-order, picture, and the child order of the
+// file. The root is returned autoreleased and without a parent; the caller
+// adds it somewhere (or lets the release pool free it).
+//
+// Failure: a layout naming a picture that cannot be had builds nothing. Every
+// failure logs one line under the tag "layout" naming the file and the
+// problem, and returns null, which callers treat as "nothing to show".
+
+#include <string>
+#include <string_view>
+
+#include "engine/layout/LayoutData.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Builds the tree of `layout`; `file` names it in the log line.
+Node* buildLayout(const LayoutData& layout, const std::string& file);
+
+// Decodes and builds the layout held in `bytes`.
+Node* loadLayout(std::string_view bytes, const std::string& file);
+
+} // namespace engine

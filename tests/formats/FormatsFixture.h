@@ -1,0 +1,64 @@
+#pragma once
+// Shared by the format tests: a headless stage, pictures of known sizes,
+// the sample files and the log lines a load writes.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/headless/HeadlessApp.h"
+
+namespace engine::test {
+
+// Whole contents of a file; empty when it cannot be read.
+inline std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+// A compiled layout or other sample from the test data.
+inline std::string sampleBytes(const std::string& name) { return readFileBytes(std::string(WP_FORMATS_DATA_DIR) + "/" + name); }
+inline std::string sourceBytes(const std::string& name) { return readFileBytes(std::string(WP_FORMATS_SOURCE_DIR) + "/" + name); }
+
+class FormatsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = std::make_unique<HeadlessApp>(Size{1024, 768});
+        for (auto [name, w, h] : {std::tuple{"bg.png", 1024, 768}, {"item.png", 40, 30}, {"star.png", 8, 8},
+                                  {"head.png", 20, 10}, {"body.png", 30, 60}}) {
+            Pictures::shared().add(name, Texture::create(w, h));
+        }
+        setLogSink([this](LogPriority, const std::string& tag, const std::string& message) {
+            logLines_.push_back(tag + ": " + message);
+        });
+        scene_ = Scene::create();
+        Stage::shared().runScene(scene_);
+        app_->step();
+    }
+    void TearDown() override {
+        setLogSink({});
+        app_.reset();
+        Pictures::shared().clear();
+    }
+
+    // The lines logged under one tag ("layout", "armature", "particles").
+    std::vector<std::string> linesOf(const std::string& tag) const {
+        std::vector<std::string> lines;
+        for (const auto& l : logLines_) {
+            if (l.starts_with(tag + ": ")) lines.push_back(l);
+        }
+        return lines;
+    }
+
+    std::unique_ptr<HeadlessApp> app_;
+    Scene* scene_ = nullptr;
+    std::vector<std::string> logLines_;
+};
+
+} // namespace engine::test
