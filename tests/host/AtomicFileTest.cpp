@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "host/AtomicFile.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace host::test {
 namespace {
@@ -19,7 +19,7 @@ std::string contents(const std::filesystem::path& p) {
 }
 
 TEST(AtomicFile, ReplacesTheFileAndLeavesNothingElse) {
-    TempFolder temp;
+    support::TempFolder temp;
     const auto file = temp.path() / "dump.json";
     std::ofstream(file) << "old";
     EXPECT_EQ(writeFileAtomically(file.string(), "{\"new\":1}\n"), std::nullopt);
@@ -28,7 +28,7 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNothingElse) {
 }
 
 TEST(AtomicFile, AFailedReplaceLeavesNoTemporaryFile) {
-    TempFolder temp;
+    support::TempFolder temp;
     const auto target = temp.path() / "a.json";
     std::filesystem::create_directory(target); // a folder cannot be replaced by a file
     const auto error = writeFileAtomically(target.string(), "x");
@@ -39,7 +39,7 @@ TEST(AtomicFile, AFailedReplaceLeavesNoTemporaryFile) {
 }
 
 TEST(AtomicFile, AMissingFolderGivesAMessage) {
-    TempFolder temp;
+    support::TempFolder temp;
     const auto error = writeFileAtomically((temp.path() / "none" / "a.json").string(), "x");
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("none/a.json"), std::string::npos);

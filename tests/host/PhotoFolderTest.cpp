@@ -7,7 +7,7 @@
 #include <map>
 
 #include "host/PhotoFolder.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace host::test {
 namespace {
@@ -58,7 +58,7 @@ TEST(UniquePhotoPath, NamesByTimeAndCountsUpWhileTaken) {
 }
 
 TEST(PhotoFolder, MakesTheFolderAndNeverHandsOutAPathTwice) {
-    TempFolder temp;
+    support::TempFolder temp;
     PhotoFolder photos(temp.path() / "Pictures" / kPhotoSubfolder);
     const std::string a = photos.nextPath();
     std::ofstream(photos.nextPath()) << "png"; // written, as the render texture would
@@ -70,7 +70,7 @@ TEST(PhotoFolder, MakesTheFolderAndNeverHandsOutAPathTwice) {
 }
 
 TEST(PhotoFolder, AFolderThatCannotBeMadeGivesAnEmptyPath) {
-    TempFolder temp;
+    support::TempFolder temp;
     std::ofstream(temp.path() / "file") << "x";
     PhotoFolder photos(temp.path() / "file" / "sub");
     EXPECT_EQ(photos.nextPath(), "");

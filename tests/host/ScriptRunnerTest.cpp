@@ -13,7 +13,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "host/ScriptRunner.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace host::test {
 namespace {
@@ -160,7 +160,7 @@ TEST_F(ScriptRunnerTest, SoundsAndCallsReportWhatHappenedSinceTheLastAsk) {
 }
 
 TEST_F(ScriptRunnerTest, ReportsGoToFilesAndShotsToTheRenderer) {
-    TempFolder temp;
+    support::TempFolder temp;
     const auto file = (temp.path() / "scene.json").string();
     EXPECT_EQ(run("dump " + file + "\nshot " + (temp.path() / "a.png").string() + "\n"),
               (std::vector<std::string>{"ok", "ok"}));

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace host::test {
+namespace support {
 
 class TempFolder {
 public:
@@ -26,4 +26,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace host::test
+} // namespace support

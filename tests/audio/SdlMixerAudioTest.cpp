@@ -1,0 +1,133 @@
+// The SDL2_mixer engine on SDL's dummy audio driver (no sound device needed):
+// plays what it can find and decode, logs once for what it cannot, and
+// stops effects by the id of their play.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine::test {
+namespace {
+
+// Half a second of a quiet 16-bit mono tone.
+void writeWav(const std::filesystem::path& path) {
+    const std::uint32_t rate = 22050, samples = rate / 2, bytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    const auto put = [&](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    out << "RIFF";
+    put(36 + bytes, 4);
+    out << "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    out << "data";
+    put(bytes, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) put(static_cast<std::uint16_t>(i % 50 < 25 ? 2000 : -2000), 2);
+}
+
+class SdlMixerAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        writeWav(assets.path() / "touch.wav");
+        std::ofstream(assets.path() / "broken.wav") << "not a sound at all";
+        setLogSink([this](LogPriority, const std::string&, const std::string& message) { lines.push_back(message); });
+        audio = SdlMixerAudio::open(assets.path().string());
+        ASSERT_NE(audio, nullptr);
+    }
+    void TearDown() override {
+        audio.reset();
+        setLogSink(nullptr);
+    }
+
+    support::TempFolder assets;
+    std::vector<std::string> lines;
+    std::unique_ptr<SdlMixerAudio> audio;
+};
+
+TEST_F(SdlMixerAudioTest, PlaysEffectsWithNewIdsAndStopsThemById) {
+    const EffectId looped = audio->playEffect("touch.wav", true);
+    const EffectId once = audio->playEffect("touch.wav");
+    EXPECT_NE(looped, 0u);
+    EXPECT_NE(once, 0u);
+    EXPECT_NE(looped, once);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio->stopEffect(looped);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio->stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(SdlMixerAudioTest, AnIdWhosePlayEndedDoesNotStopANewerPlay) {
+    const EffectId old = audio->playEffect("touch.wav", true);
+    audio->stopEffect(old);
+    const EffectId current = audio->playEffect("touch.wav", true); // may take the same channel
+    audio->stopEffect(old);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio->stopEffect(current);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlMixerAudioTest, MoreEffectsThanChannelsStillPlay) {
+    for (int i = 0; i < 40; ++i) EXPECT_NE(audio->playEffect("touch.wav", true), 0u);
+    EXPECT_EQ(Mix_Playing(-1), 40);
+}
+
+struct BadSound {
+    const char* file;
+    const char* logged;
+};
+
+class SdlMixerAudioBadSounds : public SdlMixerAudioTest, public ::testing::WithParamInterface<BadSound> {};
+
+TEST_P(SdlMixerAudioBadSounds, LogOneLineOnceAndPlayNothing) {
+    EXPECT_EQ(audio->playEffect(GetParam().file), 0u);
+    audio->preloadEffect(GetParam().file);
+    EXPECT_EQ(audio->playEffect(GetParam().file), 0u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(GetParam().logged), std::string::npos) << lines[0];
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SdlMixerAudioBadSounds,
+                         ::testing::Values(BadSound{"missing.mp3", "missing.mp3\": cannot be played"},
+                                           BadSound{"broken.wav", "broken.wav\": cannot be played"},
+                                           BadSound{"../touch.wav", "\"../touch.wav\": not a plain file name"}));
+
+TEST_F(SdlMixerAudioTest, MissingMusicLogsAndStopsWhatPlayed) {
+    audio->playMusic("touch.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio->playMusic("nothing.mp3");
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("nothing.mp3"), std::string::npos);
+}
+
+TEST_F(SdlMixerAudioTest, MusicPausesResumesAndStops) {
+    audio->playMusic("touch.wav");
+    audio->pauseMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio->resumeMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio->stopMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlMixerAudioTest, VolumesReachTheMixer) {
+    audio->setMusicVolume(0.5f);
+    audio->setEffectsVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+}
+
+} // namespace
+} // namespace engine::test
