@@ -16,10 +16,22 @@ namespace {
 
 constexpr const char* kTitle = "Witch Party";
 
+// Shows a dialog over the window; where the desktop cannot tie one to the
+// window, a free-standing one. Gives the button chosen, or -1 with no dialog.
+int showDialog(SDL_Window* window, const char* text, const SDL_MessageBoxButtonData* buttons, int count) {
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, kTitle, text, count, buttons, nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&box, &chosen) == 0) return chosen;
+    box.window = nullptr;
+    if (window && SDL_ShowMessageBox(&box, &chosen) == 0) return chosen;
+    engine::log(engine::LogPriority::Warning, "host", "cannot show the dialog \"%s\": %s", text, SDL_GetError());
+    return -1;
+}
+
 void tell(SDL_Window* window, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), window) != 0) {
-        engine::log(engine::LogPriority::Info, "host", "%s", text.c_str());
-    }
+    const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
+    showDialog(window, text.c_str(), ok, 1);
 }
 
 bool askYesNo(SDL_Window* window, const char* question) {
@@ -27,14 +39,7 @@ bool askYesNo(SDL_Window* window, const char* question) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, kTitle, question, SDL_arraysize(buttons),
-                                 buttons, nullptr};
-    int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-        engine::log(engine::LogPriority::Warning, "host", "cannot ask \"%s\": %s", question, SDL_GetError());
-        return false;
-    }
-    return chosen == 1;
+    return showDialog(window, question, buttons, SDL_arraysize(buttons)) == 1;
 }
 
 bool photoWritten(const PhotoFolder& photos) {
