@@ -1,6 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/core/Stage.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ ColorLayer* ColorLayer::create(Color4 color, Size size) {
     layer->setOpacity(color.a);
     layer->setContentSize(size);
     return layer;
+}
+
+void ColorLayer::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) {
+    renderer.drawSolid(world, Rect{{0, 0}, contentSize()}, color(), opacity);
 }
 
 ClippingRectNode::ClippingRectNode() { setClassName("ClippingRectNode"); }

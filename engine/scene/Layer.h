@@ -31,6 +31,8 @@ public:
     static ColorLayer* create(Color4 color);
     static ColorLayer* create(Color4 color, Size size);
 
+    void draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) override;
+
 protected:
     ColorLayer();
 };
@@ -43,6 +45,8 @@ public:
     void setClippingRegion(Rect r) { region_ = r; }
     bool clippingEnabled() const { return enabled_; }
     void setClippingEnabled(bool on) { enabled_ = on; }
+
+    const Rect* clipRegion() const override { return enabled_ ? &region_ : nullptr; }
 
 protected:
     ClippingRectNode();

@@ -23,6 +23,7 @@ namespace engine {
 
 class Action;
 class Job;
+class Renderer;
 class Timer;
 
 class Node : public Ref {
@@ -144,6 +145,16 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
+
+    // ---- drawing --------------------------------------------------------
+    // Draws the node's own content (not its children) through the renderer,
+    // placed by `world` (node space to window pixels) and faded by its drawn
+    // `opacity`. The renderer calls it for visible nodes in drawing order; a
+    // plain node draws nothing. Node kinds that show something override it.
+    virtual void draw(Renderer&, const Affine& /*world*/, std::uint8_t /*opacity*/) {}
+    // A rectangle of the node's own space outside which neither the node nor
+    // its subtree is drawn, or null (the default: no clipping).
+    virtual const Rect* clipRegion() const { return nullptr; }
 
     // ---- engine internals -------------------------------------------------
     // Drops a reference; if it was the last, the node is freed at the next

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ptr.h"
 #include "engine/graphics/Texture.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -35,11 +36,19 @@ public:
     void setFlippedX(bool f) { flipX_ = f; }
     void setFlippedY(bool f) { flipY_ = f; }
 
+    // The program it is drawn with; null (the default) means the standard
+    // textured program. The sprite retains it.
+    ShaderProgram* program() const { return program_.get(); }
+    void setProgram(ShaderProgram* program) { program_ = program; }
+
+    void draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) override;
+
 protected:
     Sprite();
 
 private:
     Ptr<Texture> texture_;
+    Ptr<ShaderProgram> program_;
     Rect rect_;
     std::string picture_;
     bool flipX_ = false;

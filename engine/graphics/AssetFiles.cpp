@@ -1,0 +1,43 @@
+#include "engine/graphics/AssetFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/AssetRoot.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+std::string& root() {
+    static std::string folder = "assets";
+    return folder;
+}
+} // namespace
+
+void setAssetRoot(std::string folder) { root() = std::move(folder); }
+
+const std::string& assetRoot() { return root(); }
+
+std::optional<std::string> readAssetText(const std::string& name, const char* tag) {
+    auto path = assetPath(root(), name, tag);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        log(LogPriority::Warning, tag, "\"%s\": cannot open: %s", path->c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<Image> readPngAsset(const std::string& name) {
+    auto path = assetPath(root(), name, "png");
+    if (!path) return std::nullopt;
+    return readPng(*path);
+}
+
+} // namespace engine

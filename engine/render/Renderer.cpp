@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Stage.h"
+#include "engine/graphics/Texture.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+Affine projectionFor(Size size) {
+    // Target pixels (origin bottom left) to clip space (-1..1).
+    float sx = size.width > 0 ? 2.0f / size.width : 0;
+    float sy = size.height > 0 ? 2.0f / size.height : 0;
+    return Affine{sx, 0, 0, sy, -1, -1};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX());
+    float y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX());
+    float y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+} // namespace
+
+Renderer::Renderer() : vertices_(kMaxQuadsPerCall * 4) {
+    currentRenderer = this;
+    // Every quad uses the same index pattern; one static index buffer serves all.
+    std::vector<std::uint16_t> indices(kMaxQuadsPerCall * 6);
+    for (std::size_t q = 0; q < kMaxQuadsPerCall; ++q) {
+        auto base = static_cast<std::uint16_t>(q * 4);
+        std::uint16_t* i = &indices[q * 6];
+        i[0] = base;
+        i[1] = static_cast<std::uint16_t>(base + 1);
+        i[2] = static_cast<std::uint16_t>(base + 2);
+        i[3] = static_cast<std::uint16_t>(base + 2);
+        i[4] = static_cast<std::uint16_t>(base + 1);
+        i[5] = static_cast<std::uint16_t>(base + 3);
+    }
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    vertexBuffer_ = buffers[0];
+    indexBuffer_ = buffers[1];
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(ShaderProgram::kPositionLocation);
+    glEnableVertexAttribArray(ShaderProgram::kColorLocation);
+    glEnableVertexAttribArray(ShaderProgram::kTexCoordLocation);
+
+    Image white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    white_ = Texture::create(std::move(white), "white");
+    white_->retain();
+    targets_.reserve(4);
+    clips_.reserve(16);
+    afterFrame_.reserve(4);
+}
+
+Renderer::~Renderer() {
+    white_->release();
+    GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
+    glDeleteBuffers(2, buffers);
+    currentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() { return currentRenderer; }
+
+void Renderer::attachTo(Stage& stage) {
+    stage.setDrawHook([this](Scene* scene) { drawFrame(scene); });
+}
+
+void Renderer::afterNextFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
+
+void Renderer::drawFrame(Scene* scene) {
+    beginTarget(0, Stage::shared().windowSize());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (scene) visit(scene, Affine::identity(), 255);
+    endTarget();
+    last_ = counting_;
+    counting_ = {};
+    // Tasks queued by these tasks wait for the frame after.
+    auto tasks = std::move(afterFrame_);
+    afterFrame_.clear();
+    for (auto& task : tasks) task();
+}
+
+void Renderer::beginTarget(std::uint32_t framebuffer, Size size) {
+    flush();
+    targets_.push_back({framebuffer, size});
+    applyTarget();
+}
+
+void Renderer::endTarget() {
+    flush();
+    if (!targets_.empty()) targets_.pop_back();
+    if (!targets_.empty()) applyTarget();
+}
+
+void Renderer::applyTarget() {
+    const Target& t = targets_.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, static_cast<GLsizei>(t.size.width), static_cast<GLsizei>(t.size.height));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    projection_ = projectionFor(t.size);
+    applyScissor();
+}
+
+void Renderer::visit(Node* node, const Affine& parentWorld, std::uint8_t parentOpacity) {
+    if (!node->isVisible()) return;
+    const Affine world = parentWorld * node->nodeToParentTransform();
+    const auto opacity = static_cast<std::uint8_t>(
+        node->cascadesOpacity() ? node->opacity() * unsigned{parentOpacity} / 255 : node->opacity());
+    const Rect* clip = node->clipRegion();
+    if (clip) pushClip(world.apply(*clip));
+
+    const auto& children = node->children();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder() < 0; ++i) visit(children[i], world, opacity);
+    node->draw(*this, world, opacity);
+    for (; i < children.size(); ++i) visit(children[i], world, opacity);
+
+    if (clip) popClip();
+}
+
+void Renderer::drawSolid(const Affine& world, const Rect& local, Color3 color, std::uint8_t opacity) {
+    drawQuad(white_, nullptr, world, local, TexCoords{0.5f, 0.5f, 0.5f, 0.5f}, color, opacity);
+}
+
+void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
+                        const TexCoords& coords, Color3 color, std::uint8_t opacity) {
+    if (!texture || opacity == 0) return;
+    if (!program) program = ShaderProgram::standardTextured();
+    if (texture != batchTexture_ || program != batchProgram_ || quads_ == kMaxQuadsPerCall) {
+        flush();
+        batchTexture_ = texture;
+        batchProgram_ = program;
+    }
+    const Affine m = projection_ * world;
+    const unsigned a = opacity;
+    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(color.r * a / 255),
+                                  static_cast<std::uint8_t>(color.g * a / 255),
+                                  static_cast<std::uint8_t>(color.b * a / 255), opacity};
+    // Corners in the order the index pattern expects: bottom left, bottom
+    // right, top left, top right.
+    const float xs[2] = {local.minX(), local.maxX()};
+    const float ys[2] = {local.minY(), local.maxY()};
+    const float us[2] = {coords.left, coords.right};
+    const float vs[2] = {coords.bottom, coords.top};
+    Vertex* out = &vertices_[quads_ * 4];
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col, ++out) {
+            const Vec2 p = m.apply(Vec2{xs[col], ys[row]});
+            out->x = p.x;
+            out->y = p.y;
+            std::copy(rgba, rgba + 4, out->color);
+            out->u = us[col];
+            out->v = vs[row];
+        }
+    }
+    ++quads_;
+}
+
+void Renderer::flush() {
+    if (quads_ == 0) return;
+    const std::size_t quads = quads_;
+    quads_ = 0;
+    if (!batchProgram_->use() && !ShaderProgram::standardTextured()->use()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_->glName());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glVertexAttribPointer(ShaderProgram::kPositionLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(ShaderProgram::kColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(ShaderProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++counting_.drawCalls;
+    counting_.quads += static_cast<unsigned>(quads);
+}
+
+void Renderer::pushClip(const Rect& world) {
+    flush();
+    clips_.push_back(clips_.empty() ? world : intersection(clips_.back(), world));
+    applyScissor();
+}
+
+void Renderer::popClip() {
+    flush();
+    clips_.pop_back();
+    applyScissor();
+}
+
+void Renderer::applyScissor() {
+    if (clips_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Whole pixels whose centres lie inside the rectangle.
+    const Rect& r = clips_.back();
+    const auto x0 = static_cast<GLint>(std::lround(r.minX()));
+    const auto y0 = static_cast<GLint>(std::lround(r.minY()));
+    const auto x1 = static_cast<GLint>(std::lround(r.maxX()));
+    const auto y1 = static_cast<GLint>(std::lround(r.maxY()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+} // namespace engine

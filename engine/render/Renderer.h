@@ -1,0 +1,121 @@
+#pragma once
+// Draws node trees with OpenGL ES 2.0. The game never calls GL: it builds
+// nodes, and the renderer walks the running scene each frame.
+//
+// The walk visits visible nodes in drawing order (children with negative
+// z-order, the node, the other children), each with its world transform and
+// drawn opacity (own opacity times the drawn opacity of the parent it
+// cascades from), and calls the node's draw hook; nodes add quads through
+// drawQuad. Consecutive quads with the same texture and program go out in
+// one draw call; a change of texture, program or clipping rectangle ends the
+// batch. Clipping rectangles nest: each is intersected with its parent's.
+//
+// Alpha is premultiplied on the GPU: textures are uploaded premultiplied,
+// vertex colours are premultiplied, blending is (ONE, ONE_MINUS_SRC_ALPHA).
+//
+// One renderer exists at a time, made after the window (it needs a current
+// GL context) and destroyed before it. It owns its GL buffers; it does not
+// own the nodes it draws. Per-quad drawing allocates nothing.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+class Stage;
+class ShaderProgram;
+class Texture;
+
+// Texture coordinates of a quad's edges (0..1; t = 0 is the texture's first row).
+struct TexCoords {
+    float left = 0, bottom = 1, right = 1, top = 0;
+};
+
+class Renderer {
+public:
+    // Quads one draw call can hold; a longer run of equal state takes more calls.
+    static constexpr std::size_t kMaxQuadsPerCall = 16384;
+
+    struct FrameStats {
+        unsigned drawCalls = 0;
+        unsigned quads = 0;
+    };
+
+    // Needs a current GL context (a Window).
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer that exists, or null.
+    static Renderer* current();
+
+    // Draws the scene into the window (of the stage's window size): clears
+    // to opaque black, draws the tree, sends every batch, then runs the
+    // tasks queued for after this frame. A null scene only clears.
+    void drawFrame(Scene* scene);
+    // Makes drawFrame the stage's draw hook (until the stage shuts down).
+    void attachTo(Stage& stage);
+    // Runs `task` once, right after the next frame has been drawn.
+    void afterNextFrame(std::function<void()> task);
+    // Draw calls and quads of the last frame drawn (render-texture passes
+    // made since the frame before count towards it).
+    FrameStats lastFrame() const { return last_; }
+
+    // ---- for node draw hooks --------------------------------------------
+    // Adds the rectangle `local` of a node's space, placed by `world` (node
+    // space to target pixels), showing `coords` of the texture, tinted by
+    // `color` and faded by `opacity`. Null program: the standard one; a
+    // program that cannot be built also falls back to it. Null texture: nothing.
+    void drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
+                  const TexCoords& coords, Color3 color, std::uint8_t opacity);
+    // A rectangle of one colour.
+    void drawSolid(const Affine& world, const Rect& local, Color3 color, std::uint8_t opacity);
+    // Draws the subtree at `node` as it would be drawn under a parent with
+    // world transform `parentWorld` and drawn opacity `parentOpacity`.
+    void visit(Node* node, const Affine& parentWorld, std::uint8_t parentOpacity);
+
+    // ---- render targets (render textures) -------------------------------
+    // Sends pending quads, then draws into `framebuffer` of `size` pixels
+    // until endTarget. Targets nest.
+    void beginTarget(std::uint32_t framebuffer, Size size);
+    void endTarget();
+
+private:
+    struct Vertex {
+        float x, y;
+        std::uint8_t color[4];
+        float u, v;
+    };
+    struct Target {
+        std::uint32_t framebuffer;
+        Size size;
+    };
+
+    void flush();
+    void applyTarget();
+    void applyScissor();
+    void pushClip(const Rect& world);
+    void popClip();
+
+    std::uint32_t vertexBuffer_ = 0;
+    std::uint32_t indexBuffer_ = 0;
+    std::vector<Vertex> vertices_; // kMaxQuadsPerCall * 4, reused
+    std::size_t quads_ = 0;
+    Texture* batchTexture_ = nullptr;
+    ShaderProgram* batchProgram_ = nullptr;
+    Texture* white_ = nullptr; // retained; drawSolid's texture
+    std::vector<Target> targets_;
+    std::vector<Rect> clips_; // in target pixels, already intersected
+    Affine projection_;       // target pixels to clip space
+    std::vector<std::function<void()>> afterFrame_;
+    FrameStats counting_;
+    FrameStats last_;
+};
+
+} // namespace engine
