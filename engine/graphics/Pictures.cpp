@@ -16,11 +16,12 @@ void Pictures::add(const std::string& name, Texture* texture, std::optional<Rect
 
 std::optional<Picture> Pictures::find(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    Texture* texture = loader_ ? loader_(name) : nullptr;
-    if (!texture) {
-        log(LogPriority::Warning, "engine", "picture \"%s\": not found or unreadable", name.c_str());
+    if (!loader_) {
+        log(LogPriority::Warning, "engine", "picture \"%s\": not found (no picture loader)", name.c_str());
         return std::nullopt;
     }
+    Texture* texture = loader_(name);
+    if (!texture) return std::nullopt; // the loader has logged why
     add(name, texture);
     texture->release(); // the cache holds it now
     return cache_[name];

@@ -1,6 +1,8 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/Log.h"
 #include "engine/render/GpuContext.h"
@@ -22,6 +24,21 @@ void askForSurface(const SurfaceAttributes& s) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.stencil);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// SDL unloads the GL driver when its video subsystem stops. The driver's
+// global memory would then look leaked to the leak checker, and the next
+// window would load the whole driver again. Marking every library loaded so
+// far (the driver among them) as never to be unloaded avoids both.
+void keepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) {
+                if (void* handle = dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -50,6 +67,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    keepLoadedLibraries();
     gpu::contextCreated();
     return std::unique_ptr<Window>(new Window(window, context));
 }

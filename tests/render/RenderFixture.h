@@ -41,6 +41,13 @@ inline Image solidImage(int width, int height, Rgba c) {
     return image;
 }
 
+// The drawn window's pixel at (x, y), origin bottom left.
+inline Rgba windowPixel(int x, int y) {
+    std::uint8_t p[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return {p[0], p[1], p[2], p[3]};
+}
+
 // Collects log lines while alive.
 class LogCapture {
 public:
@@ -75,13 +82,6 @@ protected:
 
     // Runs one frame (the scene is drawn at its end).
     void drawFrame() { app_->step(); }
-
-    // The window's pixel at (x, y), origin bottom left.
-    static Rgba windowPixel(int x, int y) {
-        std::uint8_t p[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2], p[3]};
-    }
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<HeadlessApp> app_;

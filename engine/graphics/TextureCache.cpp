@@ -1,0 +1,34 @@
+#include "engine/graphics/TextureCache.h"
+
+#include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/Pictures.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache instance;
+    return instance;
+}
+
+Texture* TextureCache::texture(const std::string& file) {
+    if (auto it = textures_.find(file); it != textures_.end()) return it->second.get();
+    auto image = readPngAsset(file);
+    if (!image) return nullptr;
+    Texture* t = Texture::create(std::move(*image), file);
+    textures_[file] = t;
+    return t;
+}
+
+void TextureCache::remove(const std::string& file) { textures_.erase(file); }
+
+void TextureCache::clear() { textures_.clear(); }
+
+void TextureCache::installPictureLoader() {
+    Pictures::shared().setLoader([this](const std::string& name) -> Texture* {
+        Texture* t = texture(name);
+        if (t) t->retain(); // the loader hands out a retained texture
+        return t;
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Textures of PNG files in the asset root, by plain file name: each file is
+// loaded once, on first ask, and kept until removed. A singleton for the
+// life of the process.
+
+#include <map>
+#include <string>
+
+#include "engine/base/Ptr.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // The texture of `file`, owned by the cache; null after one log line
+    // naming the file and what is wrong (not a plain name, missing, not a
+    // PNG). Failures are not remembered: asking again tries again.
+    Texture* texture(const std::string& file);
+    // Forgets one file, or all; textures still in use stay alive.
+    void remove(const std::string& file);
+    void clear();
+
+    // Makes Pictures find every picture as the whole PNG file of that name.
+    void installPictureLoader();
+
+private:
+    std::map<std::string, Ptr<Texture>, std::less<>> textures_;
+};
+
+} // namespace engine

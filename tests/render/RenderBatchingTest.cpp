@@ -1,0 +1,69 @@
+// Consecutive sprites with the same texture and program go out in one draw
+// call; a change of texture, program or clipping starts a new one.
+
+#include "tests/render/RenderFixture.h"
+
+#include "engine/render/ShaderProgram.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine::test {
+namespace {
+
+struct Run {
+    const char* what;
+    // One letter per sprite, in drawing order: A or B picks the texture,
+    // a lower-case letter gives the sprite its own program, '|' puts the
+    // following sprites inside a clipping node.
+    const char* sprites;
+    unsigned drawCalls;
+};
+
+void PrintTo(const Run& r, std::ostream* os) { *os << r.what; }
+
+class RenderBatching : public RenderTest, public ::testing::WithParamInterface<Run> {};
+
+TEST_P(RenderBatching, CountsOneDrawCallPerRunOfEqualState) {
+    Texture* textures[2] = {Texture::create(solidImage(4, 4, {255, 255, 255, 255})),
+                            Texture::create(solidImage(4, 4, {0, 0, 0, 255}))};
+    ShaderProgram* own = ShaderProgram::createWithSources(
+        "attribute vec4 a_position; void main() { gl_Position = a_position; }",
+        "void main() { gl_FragColor = vec4(1.0); }", "plain white");
+    ASSERT_NE(own, nullptr);
+    Node* parent = scene_;
+    for (const char* c = GetParam().sprites; *c; ++c) {
+        if (*c == '|') {
+            Node* clip = ClippingRectNode::create({0, 0, 50, 50});
+            parent->addChild(clip);
+            parent = clip;
+            continue;
+        }
+        const bool lower = *c >= 'a';
+        auto* sprite = Sprite::createWithTexture(textures[(lower ? *c - 'a' : *c - 'A')]);
+        sprite->setPosition(10, 10);
+        if (lower) sprite->setProgram(own);
+        parent->addChild(sprite);
+    }
+    drawFrame();
+    EXPECT_EQ(renderer_->lastFrame().drawCalls, GetParam().drawCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderRuns, RenderBatching,
+                         ::testing::Values(Run{"one texture", "AAAAA", 1}, Run{"alternating", "ABAB", 4},
+                                           Run{"two runs", "AABB", 2}, Run{"own program in between", "AAaAA", 3},
+                                           Run{"same program twice", "aa", 1}, Run{"clipping ends a run", "AA|AA", 2},
+                                           Run{"empty scene", "", 0}));
+
+TEST_F(RenderTest, RenderDrawsTenThousandSpritesOfOneTextureInOneCall) {
+    Texture* texture = Texture::create(solidImage(2, 2, {255, 255, 255, 255}));
+    for (int i = 0; i < 10000; ++i) {
+        auto* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(static_cast<float>(i % 100), static_cast<float>(i / 100));
+        scene_->addChild(sprite);
+    }
+    drawFrame();
+    EXPECT_EQ(renderer_->lastFrame().drawCalls, 1u);
+    EXPECT_EQ(renderer_->lastFrame().quads, 10000u);
+}
+
+} // namespace
+} // namespace engine::test

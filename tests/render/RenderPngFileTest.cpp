@@ -1,0 +1,143 @@
+// PNG files: bad files load as none with one line naming them; writing is
+// atomic, so a failed write leaves no file behind.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/TextureCache.h"
+#include "tests/render/RenderFixture.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderPngFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wp_png_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+
+    static Image checker() {
+        Image image = solidImage(3, 2, {10, 20, 30, 255});
+        image.pixel(1, 0)[3] = 0;
+        image.pixel(2, 1)[3] = 77;
+        return image;
+    }
+    void writeBytes(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> filesIn(const fs::path& dir) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RenderPngFiles, WritesAndReadsBackEveryPixelWithAlpha) {
+    const std::string path = (dir_ / "a.png").string();
+    ASSERT_TRUE(writePng(path, checker()));
+    auto read = readPng(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->width, 3);
+    EXPECT_EQ(read->height, 2);
+    EXPECT_EQ(read->rgba, checker().rgba);
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"a.png"}) << "no temporary file is left";
+}
+
+struct BadFile {
+    const char* what;
+    const char* name;
+    // Bytes written first; null writes nothing (a missing file).
+    const char* bytes;
+    bool truncatedPng;
+};
+
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.what; }
+
+class RenderBadPng : public RenderPngFiles, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(RenderBadPng, LoadsAsNoneWithOneLineNamingTheFile) {
+    const BadFile& bad = GetParam();
+    if (bad.truncatedPng) {
+        ASSERT_TRUE(writePng((dir_ / "whole.png").string(), solidImage(64, 64, {1, 2, 3, 4})));
+        std::ifstream in(dir_ / "whole.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        writeBytes(bad.name, bytes.substr(0, bytes.size() / 2));
+    } else if (bad.bytes) {
+        writeBytes(bad.name, bad.bytes);
+    }
+    setAssetRoot(dir_.string());
+    TextureCache::shared().installPictureLoader();
+    LogCapture logs;
+    EXPECT_FALSE(Pictures::shared().find(bad.name).has_value());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find(bad.name), std::string::npos) << logs.lines[0];
+    Pictures::shared().setLoader({});
+    Pictures::shared().clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderBadFiles, RenderBadPng,
+                         ::testing::Values(BadFile{"missing", "missing.png", nullptr, false},
+                                           BadFile{"empty", "empty.png", "", false},
+                                           BadFile{"not a PNG", "text.png", "this is not a picture", false},
+                                           BadFile{"cut off halfway", "cut.png", nullptr, true}));
+
+TEST_F(RenderPngFiles, WriteIntoAnUnwritableFolderLeavesNoFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture logs;
+    EXPECT_FALSE(writePng((dir_ / "photo.png").string(), checker()));
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_TRUE(filesIn(dir_).empty());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("photo.png"), std::string::npos) << logs.lines[0];
+}
+
+TEST_F(RenderPngFiles, WriteUnderAFileThatIsNoFolderFails) {
+    writeBytes("file", "x");
+    LogCapture logs;
+    EXPECT_FALSE(writePng((dir_ / "file" / "photo.png").string(), checker()));
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"file"});
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(RenderPngFiles, FailedRenameRemovesTheWrittenTemporaryFile) {
+    // The picture is encoded, but a folder sits where the file should go.
+    fs::create_directory(dir_ / "photo.png");
+    LogCapture logs;
+    EXPECT_FALSE(writePng((dir_ / "photo.png").string(), checker()));
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"photo.png"});
+    EXPECT_TRUE(fs::is_empty(dir_ / "photo.png"));
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("photo.png"), std::string::npos) << logs.lines[0];
+}
+
+TEST_F(RenderPngFiles, FailedWriteKeepsTheEarlierFile) {
+    const std::string path = (dir_ / "photo.png").string();
+    ASSERT_TRUE(writePng(path, checker()));
+    LogCapture logs;
+    EXPECT_FALSE(writePng(path, Image{})); // nothing to write
+    auto read = readPng(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->rgba, checker().rgba);
+}
+
+} // namespace
+} // namespace engine::test
