@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/audio/NullAudio.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessApp.h"
@@ -12,7 +13,6 @@
 #include "engine/headless/SceneDump.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listeners.h"
-#include "host/AtomicFile.h"
 
 namespace host {
 
@@ -92,7 +92,7 @@ std::optional<std::string> ScriptRunner::report(const script::Report& r, std::os
         out << json << '\n';
         return std::nullopt;
     }
-    return writeFileAtomically(r.target, json + "\n");
+    return engine::writeFileAtomically(r.target, json + "\n");
 }
 
 std::string ScriptRunner::soundsJson() {

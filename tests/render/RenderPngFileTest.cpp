@@ -13,6 +13,7 @@
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/TextureCache.h"
 #include "tests/render/RenderFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::test {
 namespace {
@@ -21,16 +22,6 @@ namespace fs = std::filesystem;
 
 class RenderPngFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wp_png_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
 
     static Image checker() {
         Image image = solidImage(3, 2, {10, 20, 30, 255});
@@ -47,7 +38,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    support::TempFolder folder_;
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(RenderPngFiles, WritesAndReadsBackEveryPixelWithAlpha) {

@@ -2,8 +2,8 @@
 // what happens when a shader does not build.
 
 #include "tests/render/RenderFixture.h"
+#include "tests/support/TempFolder.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "engine/graphics/AssetFiles.h"
@@ -13,7 +13,6 @@
 namespace engine::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr const char* kVertex = R"(
 attribute vec4 a_position;
@@ -40,22 +39,18 @@ constexpr const char* kBrokenFragment = "void main() { gl_FragColor = nonsense; 
 // Asset root with the shader files, reset after each test.
 class ShaderFiles {
 public:
-    ShaderFiles() : dir_(fs::temp_directory_path() / ("wp_shaders_" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
+    ShaderFiles() {
         write("gray.vsh", kVertex);
         write("gray.fsh", kGrayFragment);
         write("broken.fsh", kBrokenFragment);
         previous_ = assetRoot();
-        setAssetRoot(dir_.string());
+        setAssetRoot(folder_.path().string());
     }
-    ~ShaderFiles() {
-        setAssetRoot(previous_);
-        fs::remove_all(dir_);
-    }
+    ~ShaderFiles() { setAssetRoot(previous_); }
 
 private:
-    void write(const char* name, const char* text) { std::ofstream(dir_ / name) << text; }
-    fs::path dir_;
+    void write(const char* name, const char* text) { std::ofstream(folder_.path() / name) << text; }
+    support::TempFolder folder_;
     std::string previous_;
 };
 

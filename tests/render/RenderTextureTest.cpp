@@ -2,6 +2,7 @@
 // as a PNG that reads back the same pixels.
 
 #include "tests/render/RenderFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 
@@ -17,10 +18,6 @@ class RenderPicture : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("wp_render_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         // Left half opaque orange, right half transparent but for a
         // half-transparent white square.
         room_ = Layer::create();
@@ -32,11 +29,6 @@ protected:
         scene_->addChild(room_);
         drawFrame();
     }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        RenderTest::TearDown();
-    }
-
     RenderTexture* photo() {
         auto* rt = RenderTexture::create(kWidth, kHeight);
         rt->begin();
@@ -45,7 +37,8 @@ protected:
         return rt;
     }
 
-    fs::path dir_;
+    support::TempFolder folder_;
+    const fs::path& dir_ = folder_.path();
     Layer* room_ = nullptr;
 };
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 #include "tests/support/TempFolder.h"
 
-namespace host::test {
+namespace engine::test {
 namespace {
 
 std::string contents(const std::filesystem::path& p) {
@@ -46,4 +46,4 @@ TEST(AtomicFile, AMissingFolderGivesAMessage) {
 }
 
 } // namespace
-} // namespace host::test
+} // namespace engine::test

@@ -5,11 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-namespace host {
+namespace engine {
 
 // Gives an error message naming the file, or nullopt once it is written. On
 // failure no temporary file is left and an existing file is untouched.
-std::optional<std::string> writeFileAtomically(const std::string& path, const std::string& contents);
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view contents);
 
-} // namespace host
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "host/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace host {
+namespace engine {
 
-std::optional<std::string> writeFileAtomically(const std::string& path, const std::string& contents) {
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view contents) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return "cannot write \"" + path + "\": " + std::strerror(errno);
@@ -35,4 +35,4 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
     return std::nullopt;
 }
 
-} // namespace host
+} // namespace engine
