@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Builds the runtime asset root from the sources in assets/.
+
+Every Python file under the source folder that defines `jobs(ctx)` declares
+files of the root. A file is made again only when its key (a hash of what it
+is made from) differs from the one recorded in the stamp file, or when it is
+missing; files that no source declares any more are removed. Jobs run in
+parallel worker processes.
+
+usage: build.py --src assets --out build/assets --stamps build/asset-stamps.json
+                [--tool NAME=PATH ...] [-j N]
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from wp import jobs as wpjobs  # noqa: E402
+
+
+class Context:
+    """What asset sources may ask of the build: their folder and the build tools."""
+
+    def __init__(self, src, tools):
+        self.src = src
+        self.tools = tools
+
+    def source(self, *parts):
+        return os.path.join(self.src, *parts)
+
+
+def discover(ctx):
+    found = {}
+    for root, dirs, files in os.walk(ctx.src):
+        dirs.sort()
+        for f in sorted(files):
+            if not f.endswith(".py"):
+                continue
+            module = wpjobs.load_module(os.path.join(root, f))
+            if not hasattr(module, "jobs"):
+                continue
+            for job in module.jobs(ctx):
+                if job.name in found:
+                    raise SystemExit(f"assets: {job.name} is declared twice ({f})")
+                found[job.name] = job
+    return found
+
+
+def _run(job, out_dir):
+    target = os.path.join(out_dir, job.name)
+    tmp = os.path.join(out_dir, ".tmp-" + job.name)  # keeps the extension the step looks at
+    job.step(tmp, *job.args)
+    os.replace(tmp, target)
+    return job.name
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--src", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--stamps", required=True)
+    ap.add_argument("--tool", action="append", default=[])
+    ap.add_argument("-j", type=int, default=os.cpu_count() or 2)
+    a = ap.parse_args()
+
+    tools = dict(t.split("=", 1) for t in a.tool)
+    ctx = Context(os.path.abspath(a.src), tools)
+    sys.path.insert(0, ctx.src)  # sources may share helpers
+    started = time.monotonic()
+    declared = discover(ctx)
+    os.makedirs(a.out, exist_ok=True)
+
+    try:
+        with open(a.stamps) as f:
+            stamps = json.load(f)
+    except (OSError, ValueError):
+        stamps = {}
+
+    for name in sorted(set(stamps) - set(declared)):
+        try:
+            os.remove(os.path.join(a.out, name))
+        except OSError:
+            pass
+        del stamps[name]
+        print(f"assets: removed {name}")
+
+    todo = [j for j in declared.values()
+            if stamps.get(j.name) != j.key or not os.path.exists(os.path.join(a.out, j.name))]
+    todo.sort(key=lambda j: (-j.cost, j.name))
+    failed = []
+    if todo:
+        width = len(str(len(todo)))
+        with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, a.j)) as pool:
+            futures = {pool.submit(_run, j, a.out): j for j in todo}
+            for done, fut in enumerate(concurrent.futures.as_completed(futures), 1):
+                job = futures[fut]
+                try:
+                    fut.result()
+                    stamps[job.name] = job.key
+                    print(f"[{done:>{width}}/{len(todo)}] {job.kind:8} {job.name}", flush=True)
+                except Exception as e:  # one broken source must not hide the others
+                    failed.append(job.name)
+                    stamps.pop(job.name, None)
+                    print(f"[{done:>{width}}/{len(todo)}] FAILED {job.name}: {e}", flush=True)
+        with open(a.stamps + ".part", "w") as f:
+            json.dump(stamps, f, indent=0, sort_keys=True)
+        os.replace(a.stamps + ".part", a.stamps)
+
+    took = time.monotonic() - started
+    print(f"assets: {len(declared)} files, {len(todo) - len(failed)} built, "
+          f"{len(declared) - len(todo)} up to date, {took:.1f} s")
+    if failed:
+        print(f"assets: {len(failed)} failed: {' '.join(sorted(failed))}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

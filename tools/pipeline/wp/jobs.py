@@ -1,0 +1,115 @@
+"""What the asset sources declare: one job per file of the asset root.
+
+Each job has the plain file name it writes, a key that changes whenever its
+result could change, and a step that writes the file. Steps are top-level
+functions with plain arguments so that worker processes can run them.
+"""
+
+import hashlib
+import importlib.util
+import inspect
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+_LIB = os.path.dirname(os.path.abspath(__file__))
+
+
+class Job:
+    def __init__(self, name, kind, key, step, args, cost=1):
+        self.name = name
+        self.kind = kind
+        self.key = key
+        self.step = step
+        self.args = args
+        self.cost = cost  # rough relative run time: long jobs start first
+
+
+def _digest(*parts):
+    h = hashlib.sha256()
+    for p in parts:
+        h.update(p if isinstance(p, bytes) else str(p).encode())
+        h.update(b"\0")
+    return h.hexdigest()
+
+
+def _source_of(paths):
+    return b"".join(open(p, "rb").read() for p in sorted(paths))
+
+
+def _lib_files(*names):
+    return [os.path.join(_LIB, n) for n in names]
+
+
+# --- steps (run in workers) --------------------------------------------------
+
+def write_png(out, svg_text):
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+        f.write(svg_text)
+    try:
+        subprocess.run(["rsvg-convert", "-f", "png", "-o", out, f.name], check=True)
+    finally:
+        os.unlink(f.name)
+
+
+def write_text(out, text):
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def copy_file(out, source):
+    shutil.copyfile(source, out)
+
+
+def write_sound(out, module_file, function, args):
+    from wp import audio
+    fn = getattr(load_module(module_file), function)
+    sound = fn(*args)
+    audio.save(out, sound)
+
+
+def run_tool(out, argv):
+    """Runs a build tool whose last argument is the output file."""
+    subprocess.run(list(argv) + [out], check=True, stdout=subprocess.DEVNULL)
+
+
+# --- declaring jobs (in the asset sources) -----------------------------------
+
+def picture(name, canvas):
+    text = canvas.svg()
+    return Job(name, "picture", _digest("png", text), write_png, (text,))
+
+
+def text_file(name, text, kind="text"):
+    return Job(name, kind, _digest(kind, text), write_text, (text,))
+
+
+def copy(name, source):
+    return Job(name, "copy", _digest("copy", open(source, "rb").read()), copy_file, (source,))
+
+
+def sound(name, fn, *args, cost=4):
+    """A sound synthesised by `fn(*args)`; keyed on its module and the synth code."""
+    module_file = inspect.getsourcefile(fn)
+    libs = _lib_files("audio.py", "synth.py")
+    key = _digest("sound", name, fn.__name__, repr(args), _source_of([module_file] + libs))
+    return Job(name, "sound", key, write_sound, (module_file, fn.__name__, args), cost)
+
+
+def tool(name, kind, argv, inputs):
+    """A file made by an external build tool; keyed on the tool and its inputs."""
+    key = _digest(kind, repr(argv), _source_of(inputs))
+    return Job(name, kind, key, run_tool, (tuple(argv),))
+
+
+def load_module(path):
+    name = "wp_src_" + os.path.splitext(os.path.basename(path))[0]
+    if name in sys.modules:
+        return sys.modules[name]
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    sys.modules[name] = module
+    spec.loader.exec_module(module)
+    return module
