@@ -147,6 +147,11 @@ class Canvas:
         """Paints `geom` in the house style; `colours` is a palette triple."""
         base, dark, bright = colours
         x, y, w, h = geom.box
+        merged = geom.element.startswith("<g>")
+        if merged and outline:
+            # Several pieces get one outline around all of them: a doubled stroke
+            # under the fill leaves only the outer half showing.
+            self.outline(geom, outline * 2)
         if not shade and not light:
             self.fill(geom, base)
         else:
@@ -159,7 +164,7 @@ class Canvas:
                 hl = ellipse(x + w * 0.3, y + h * 0.24, max(2.0, w * 0.11), max(1.5, h * 0.07), -30)
                 inner.append(hl.render(f'fill="{bright}"'))
             self.body.append(f'<g clip-path="url(#{cid})">' + "".join(inner) + "</g>")
-        if outline:
+        if outline and not merged:
             self.outline(geom, outline)
 
     def text(self, x, y, words, size, colour="#FFFFFF", outline=None, anchor="middle"):

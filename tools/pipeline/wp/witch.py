@@ -5,10 +5,8 @@ rig), in units where the witch stands about 500 tall. `draw` puts the parts
 together for a still picture; the opening animation uses the parts alone.
 """
 
-import math
-
 from wp import palette as P
-from wp.svg import circle, ellipse, group, rrect, smooth, star
+from wp.svg import circle, ellipse, rrect, smooth, star
 
 HAIR = P.ORANGE
 DRESS = P.PURPLE
@@ -97,7 +95,7 @@ def legs(c):
         c.raw(f'<g clip-path="url(#{cid})"><rect x="{x - 12}" y="-4" width="24" height="80" '
               f'fill="{P.PURPLE[0]}"/>{stripes}</g>')
         c.outline(leg)
-        c.shape(group(ellipse(x + side * 8, 78, 25, 14), circle(x + side * 4, 66, 12)), P.BROWN)
+        c.shape(ellipse(x + side * 7, 80, 25, 14), P.BROWN)
 
 
 # Bounding boxes (x, y, w, h) of each part around its pivot, with room for the outline.
@@ -136,8 +134,11 @@ def draw(c, x, y, scale=1.0, arm_l=10, arm_r=-150, wand_on=True, smile=True, eye
     c.group(f"translate({x} {y}) scale({scale * fx} {scale})", whole)
 
 
-def hand_position(shoulder, angle):
-    """Where the hand of an arm turned by `angle` degrees ends up."""
-    a = math.radians(angle)
-    hx, hy = HAND
-    return (shoulder[0] + hx * math.cos(a) - hy * math.sin(a), shoulder[1] + hx * math.sin(a) + hy * math.cos(a))
+def part_picture(part, **options):
+    """One part alone on its own picture; returns (canvas, anchorX, anchorY),
+    the anchor being the part's pivot (engine anchors count from the bottom)."""
+    from wp.svg import Canvas
+    bx, by, bw, bh = BOXES[part]
+    c = Canvas(bw, bh)
+    c.group(f"translate({-bx} {-by})", lambda k: PARTS[part](k, **options))
+    return c, -bx / bw, 1 + by / bh
