@@ -47,6 +47,10 @@ Command finger(Finger::Phase phase, const Words& words) {
     return withNumbers(words, [phase](const auto& n) { return Finger{phase, {float(n[0]), float(n[1])}}; });
 }
 
+// An hour of frames at most: a script never means more, and the frame count
+// must stay a small whole number.
+bool validDuration(double seconds) { return seconds >= 0 && seconds <= 3600; }
+
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -55,7 +59,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
     static const std::map<std::string, Grammar, std::less<>> table = {
         {"wait", {"SECONDS", 1, [](const Words& w) {
              return withNumbers(w, [](const auto& n) -> Command {
-                 if (n[0] < 0) return Error{"wait: SECONDS must be 0 or more"};
+                 if (!validDuration(n[0])) return Error{"wait: SECONDS must be from 0 to 3600"};
                  return Wait{n[0]};
              });
          }}},
@@ -67,7 +71,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
          }}},
         {"drag", {"X1 Y1 X2 Y2 SECONDS", 5, [](const Words& w) {
              return withNumbers(w, [](const auto& n) -> Command {
-                 if (n[4] < 0) return Error{"drag: SECONDS must be 0 or more"};
+                 if (!validDuration(n[4])) return Error{"drag: SECONDS must be from 0 to 3600"};
                  return Drag{{float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4]};
              });
          }}},

@@ -1,6 +1,6 @@
 #pragma once
 // One line of a headless script, parsed. The language:
-//   wait SECONDS             run the frames that fit in SECONDS (0 or more)
+//   wait SECONDS             run the frames that fit in SECONDS (0 to 3600)
 //   down X Y | move X Y | up X Y
 //                            a finger goes down, moves, lifts (window
 //                            coordinates, origin bottom left)
