@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/headless/HeadlessApp.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "host/HostMethods.h"
 #include "host/HostSetup.h"
 #include "host/PhotoFolder.h"
@@ -37,23 +39,39 @@ HostActions headlessHostActions(PhotoFolder& photos) {
     return actions;
 }
 
+// A picture of the running scene as it is now, without running a frame.
+std::optional<std::string> takeShot(engine::HeadlessApp& app, const std::string& file) {
+    const engine::Size size = app.stage().windowSize();
+    engine::Ptr<engine::RenderTexture> picture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    picture->begin();
+    picture->drawTree(app.scene());
+    picture->end();
+    if (!picture->writePng(file)) return "cannot write \"" + file + "\"";
+    return std::nullopt;
+}
+
 } // namespace
 
 int runHeadless(const HostOptions& options) {
-    std::ifstream file;
+    std::ifstream scriptFile;
     if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
+        scriptFile.open(options.script);
+        if (!scriptFile) {
             std::cerr << "witchparty: cannot read the script \"" << options.script << "\"\n";
             return 2;
         }
     }
-    std::istream& script = options.script == "-" ? std::cin : file;
+    std::istream& script = options.script == "-" ? std::cin : scriptFile;
 
     auto app = createApplication();
     auto window = openWindow(options, *app, true);
-    const engine::Size size = window ? window->drawableSize()
-                                     : engine::Size{float(options.windowWidth), float(options.windowHeight)};
+    if (!window) {
+        std::cerr << "witchparty: no offscreen drawing (see above)\n";
+        return 2;
+    }
+    useAssets(options);
+    engine::Renderer renderer; // after the window, gone before it
 
     auto recorder = std::make_unique<engine::NullAudio>();
     engine::NullAudio& audio = *recorder;
@@ -65,9 +83,11 @@ int runHeadless(const HostOptions& options) {
 
     int result = 0;
     {
-        engine::HeadlessApp headless(size, app.get());
+        engine::HeadlessApp headless(window->drawableSize(), app.get());
+        renderer.attachTo(headless.stage());
         reportRewardIfAsked(options);
-        ScriptRunner runner(headless, audio, bridge, nullptr);
+        ScriptRunner runner(headless, audio, bridge,
+                            [&headless](const std::string& file) { return takeShot(headless, file); });
         result = runner.run(script, std::cout);
     }
     bridge.reset();

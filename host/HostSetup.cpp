@@ -1,11 +1,16 @@
 #include "host/HostSetup.h"
 
 #include "engine/bridge/HostBridge.h"
+#include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/TextureCache.h"
 #include "host/HostMethods.h"
 
 namespace host {
 
-std::string assetRoot(const HostOptions& options) { return options.assets.empty() ? WP_ASSET_ROOT : options.assets; }
+void useAssets(const HostOptions& options) {
+    engine::setAssetRoot(options.assets.empty() ? WP_ASSET_ROOT : options.assets);
+    engine::TextureCache::shared().installPictureLoader();
+}
 
 const char* versionText() { return WP_VERSION; }
 

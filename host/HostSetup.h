@@ -10,8 +10,9 @@
 
 namespace host {
 
-// The asset folder: --assets, else the one the build made.
-std::string assetRoot(const HostOptions& options);
+// Points the engine at the asset root (--assets, else the one the build
+// made): pictures, shaders and sounds load from it.
+void useAssets(const HostOptions& options);
 
 // The version the program reports.
 const char* versionText();

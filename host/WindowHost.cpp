@@ -9,7 +9,9 @@
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/core/Stage.h"
+#include "engine/render/Renderer.h"
 #include "host/DesktopHostActions.h"
 #include "host/HostSetup.h"
 #include "host/PhotoFolder.h"
@@ -23,7 +25,7 @@ namespace {
 
 std::unique_ptr<engine::AudioEngine> openAudio(const HostOptions& options) {
     if (options.mute) return std::make_unique<engine::NullAudio>();
-    auto mixer = engine::SdlMixerAudio::open(assetRoot(options));
+    auto mixer = engine::SdlMixerAudio::open(engine::assetRoot());
     if (mixer) return mixer;
     return std::make_unique<engine::NullAudio>();
 }
@@ -74,6 +76,9 @@ int runWindow(const HostOptions& options) {
     if (!window) return 1;
     engine::Stage& stage = engine::Stage::shared();
     stage.setWindowSize(window->drawableSize());
+    useAssets(options);
+    engine::Renderer renderer; // after the window, gone before it
+    renderer.attachTo(stage);
 
     engine::AudioEngine::install(openAudio(options));
     bool quit = false;
