@@ -2,6 +2,7 @@
 // chime for a touch and a gentle looping tune. Writes 16-bit mono WAV files
 // into the folder given as the only argument.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,16 @@ void addBell(Samples& out, double start, double length, double frequency, double
         double v = 0;
         for (const auto& p : partials) v += p[1] * std::sin(2 * kPi * frequency * p[0] * t);
         out[first + i] += loudness * envelope * v;
+    }
+}
+
+// Scales the sound so its loudest sample is `peak`: the tune and a chime
+// over it stay below full scale together.
+void normalise(Samples& samples, double peak) {
+    double loudest = 0;
+    for (const double s : samples) loudest = std::max(loudest, std::abs(s));
+    if (loudest > 0) {
+        for (double& s : samples) s *= peak / loudest;
     }
 }
 
@@ -69,6 +80,7 @@ Samples chime() {
     Samples out;
     addBell(out, 0.00, 0.45, noteFrequency(84), 0.35);
     addBell(out, 0.07, 0.50, noteFrequency(91), 0.30);
+    normalise(out, 0.55);
     return out;
 }
 
@@ -82,6 +94,7 @@ Samples tune() {
     for (int i = 0; i < 16; ++i) addBell(out, i * beat, 0.9, noteFrequency(melody[i]), 0.22);
     for (int i = 0; i < 4; ++i) addBell(out, i * 4 * beat, 1.9, noteFrequency(bass[i]), 0.25);
     out.resize(static_cast<std::size_t>(16 * beat * kRate), 0.0);
+    normalise(out, 0.35);
     return out;
 }
 
