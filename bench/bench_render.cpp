@@ -1,0 +1,133 @@
+// Drawing 10,000 sprites per frame offscreen (SDL's offscreen driver, EGL),
+// from one texture and from eight. Targets: one draw call per run of equal
+// texture and program, and under 2 ms of CPU per frame for 10,000 sprites.
+//
+// RenderFrame reports per frame: draw calls, "cpu_ms" (this thread's CPU
+// time: the scene walk, batching and handing the vertices to GL, plus what
+// the driver does on this thread; on llvmpipe that includes its software
+// vertex processing) and "submit_ms" (wall time until drawFrame returns);
+// its Time column also waits for the GPU (glFinish). RenderWalk times the
+// renderer's own part alone. bench/compare_render.sh runs the same sprites
+// through SFML for comparison.
+
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "bench/RenderBenchScene.h"
+#include "engine/core/Stage.h"
+#include "engine/graphics/Texture.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+// A 32 x 32 picture, a disc of one colour on transparent ground.
+Texture* discTexture(int index) {
+    Image image{bench::kSpriteSide, bench::kSpriteSide, bench::discPixels(index)};
+    return Texture::create(std::move(image));
+}
+
+// The window, renderer and sprites of one benchmark run.
+class SpriteScene {
+public:
+    SpriteScene(int textureCount, bool interleaved) {
+        WindowOptions options;
+        options.width = bench::kWindowWidth;
+        options.height = bench::kWindowHeight;
+        options.offscreen = true;
+        window_ = Window::open(options);
+        if (!window_) return;
+        Stage::shared().setWindowSize({bench::kWindowWidth, bench::kWindowHeight});
+        renderer_ = std::make_unique<Renderer>();
+        scene_ = Scene::create();
+        std::vector<Texture*> textures;
+        for (int t = 0; t < textureCount; ++t) textures.push_back(discTexture(t));
+        for (const bench::SpritePlacement& p : bench::placements(textureCount, interleaved)) {
+            auto* sprite = Sprite::createWithTexture(textures[static_cast<std::size_t>(p.texture)]);
+            sprite->setPosition(p.x, p.y);
+            sprite->setRotation(p.rotation);
+            scene_->addChild(sprite);
+        }
+        ReleasePool::drain();
+        renderer_->drawFrame(scene_.get()); // uploads the textures
+        glFinish();
+    }
+    ~SpriteScene() {
+        scene_ = nullptr;
+        renderer_.reset();
+        ReleasePool::drain();
+    }
+
+    bool ready() const { return renderer_ != nullptr; }
+    Renderer& renderer() { return *renderer_; }
+    Scene* scene() { return scene_.get(); }
+
+private:
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    Ptr<Scene> scene_;
+};
+
+// Whole frames: drawFrame, then waiting for the GPU.
+void RenderFrame(benchmark::State& state) {
+    SpriteScene sprites(static_cast<int>(state.range(0)), state.range(1) != 0);
+    if (!sprites.ready()) {
+        state.SkipWithError("no offscreen GL ES 2.0 context");
+        return;
+    }
+    double cpuSeconds = 0;
+    double submitSeconds = 0;
+    for (auto _ : state) {
+        const double cpu0 = bench::threadCpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        sprites.renderer().drawFrame(sprites.scene());
+        submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        cpuSeconds += bench::threadCpuSeconds() - cpu0;
+        glFinish();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = sprites.renderer().lastFrame().drawCalls;
+    state.counters["sprites"] = sprites.renderer().lastFrame().quads;
+    state.counters["cpu_ms"] = cpuSeconds * 1000 / frames;
+    state.counters["submit_ms"] = submitSeconds * 1000 / frames;
+}
+BENCHMARK(RenderFrame)
+    ->ArgNames({"textures", "interleaved"})
+    ->Args({1, 0})
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The renderer's own share of a frame: walking the scene and filling the
+// vertex batch, without the driver's work of sending the batch (the one
+// batch of the one-texture scene is sent after the timed part).
+void RenderWalk(benchmark::State& state) {
+    SpriteScene sprites(1, false);
+    if (!sprites.ready()) {
+        state.SkipWithError("no offscreen GL ES 2.0 context");
+        return;
+    }
+    Renderer& renderer = sprites.renderer();
+    for (auto _ : state) {
+        renderer.beginTarget(0, {bench::kWindowWidth, bench::kWindowHeight});
+        renderer.visit(sprites.scene(), Affine::identity(), 255);
+        state.PauseTiming();
+        renderer.endTarget();
+        glFinish();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RenderWalk)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
