@@ -224,3 +224,21 @@ def title_words(c, x, y, size):
     c.text(x, y - size * 0.08, "Witch Party", size, colour=P.YELLOW[0], outline=0)
     sparkle(c, x + size * 2.95, y - size * 0.85, size * 0.32)
     sparkle(c, x - size * 2.9, y - size * 0.2, size * 0.22)
+
+
+def cooking_pot(c, cx, cy, r):
+    """A little cooking pot with steam, the sign for "go and cook"."""
+    c.shape(path(f"M{cx - r},{cy - r * 0.2} L{cx + r},{cy - r * 0.2} Q{cx + r},{cy + r * 0.8} {cx},{cy + r * 0.8} "
+                 f"Q{cx - r},{cy + r * 0.8} {cx - r},{cy - r * 0.2} Z", (cx - r, cy - r * 0.2, 2 * r, r)),
+            P.WHITE, outline=4, light=False, depth=3)
+    c.shape(rrect(cx - r * 1.15, cy - r * 0.36, r * 2.3, r * 0.3, r * 0.15), P.WHITE, outline=4, light=False,
+            shade=False)
+    for dx in (-0.4, 0.1, 0.55):
+        c.curve(f"M{cx + dx * r},{cy - r * 0.55} q{r * 0.2},{-r * 0.25} 0,{-r * 0.5}", width=4, colour="#FFFFFF")
+
+
+def ghost(c, draw):
+    """Something that should be there but is not: a faint dashed shadow of it."""
+    c.raw('<g opacity="0.28">')
+    draw(c)
+    c.raw("</g>")
