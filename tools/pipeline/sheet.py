@@ -59,8 +59,8 @@ def label(x, y, text, size=13):
 
 
 def suffix_of(name):
-    stem = os.path.splitext(name)[0]
-    return stem.rsplit("_", 1)[1] if "_" in stem else "other"
+    parts = os.path.splitext(name)[0].split("_")
+    return parts[-1] if len(parts) > 1 and parts[0] and parts[-1].isalpha() else "other"
 
 
 def picture_sheets(root, prefix):
