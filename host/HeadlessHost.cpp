@@ -86,12 +86,18 @@ int runHeadless(const HostOptions& options) {
         engine::HeadlessApp headless(window->drawableSize(), app.get());
         renderer.attachTo(headless.stage());
         reportRewardIfAsked(options);
+        headless.step(); // the first frame: the first scene shows when the script starts
         ScriptRunner runner(headless, audio, bridge,
                             [&headless](const std::string& file) { return takeShot(headless, file); });
         result = runner.run(script, std::cout);
     }
     bridge.reset();
     engine::AudioEngine::install(nullptr);
+    if (options.pictures.empty()) {
+        // The temporary folder goes when no photo was taken (it is empty then).
+        std::error_code ignored;
+        std::filesystem::remove(photos.folder(), ignored);
+    }
     return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The start-up hook: the host calls it once, after the engine is set up and
-// before the first frame, to make the application object it then runs.
-// Whatever defines it decides what the program is (the test scene, later
-// the game).
+// The start-up hook: the host calls it once at start, before it makes the
+// drawing view (whose buffers the application chooses), to make the
+// application object it then runs until the program ends.
+// Whatever defines it decides what the program is: today host/TestScene.cpp;
+// the game's shell, in the game library the program links, takes its place.
 
 #include <memory>
 

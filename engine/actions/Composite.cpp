@@ -119,7 +119,8 @@ void Spawn::update(double t) {
 
 void Spawn::stop() {
     halted_ = true;
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
+    // Only the parts of a started spawn run (done_ is sized at start).
+    for (std::size_t i = 0; i < done_.size(); ++i) {
         if (!done_[i]) parts_[i]->stop();
     }
 }
