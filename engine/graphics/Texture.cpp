@@ -2,13 +2,19 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "engine/base/Log.h"
 #include "engine/render/GpuContext.h"
 
 namespace engine {
 
 namespace {
+
+constexpr const char* kTag = "texture";
+
+std::size_t bytesFor(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
 
 // The GL copy is premultiplied: colour times alpha, rounded.
 void premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) {
@@ -37,12 +43,17 @@ Texture* Texture::create(int width, int height, std::string name) {
     auto* t = new Texture(width, height, std::move(name));
     t->image_.width = t->width_;
     t->image_.height = t->height_;
-    t->image_.rgba.assign(static_cast<std::size_t>(t->width_) * t->height_ * 4, 0);
+    t->image_.rgba.assign(bytesFor(t->width_, t->height_), 0);
     return autoreleased(t);
 }
 
 Texture* Texture::create(Image image, std::string name) {
-    if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) image = Image{};
+    if (image.width < 0 || image.height < 0 || image.rgba.size() != bytesFor(image.width, image.height)) {
+        log(LogPriority::Warning, kTag, "\"%s\": %dx%d pixels need %zu bytes, got %zu; the texture is empty",
+            name.c_str(), image.width, image.height, bytesFor(std::max(image.width, 0), std::max(image.height, 0)),
+            image.rgba.size());
+        image = Image{};
+    }
     auto* t = new Texture(image.width, image.height, std::move(name));
     t->image_ = std::move(image);
     return autoreleased(t);
@@ -54,9 +65,14 @@ Texture* Texture::createRenderTarget(int width, int height) {
     return autoreleased(t);
 }
 
-void Texture::updatePixels(const std::uint8_t* rgba) {
-    if (renderTarget_ || !rgba) return;
-    std::memcpy(image_.rgba.data(), rgba, image_.rgba.size());
+void Texture::updatePixels(std::span<const std::uint8_t> rgba) {
+    if (renderTarget_) return;
+    if (rgba.size() != image_.rgba.size()) {
+        log(LogPriority::Warning, kTag, "\"%s\": new pixels of %zu bytes for a %dx%d texture; kept the old ones",
+            name_.c_str(), rgba.size(), width_, height_);
+        return;
+    }
+    std::memcpy(image_.rgba.data(), rgba.data(), rgba.size());
     stale_ = true;
 }
 

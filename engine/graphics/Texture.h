@@ -7,6 +7,7 @@
 // Sprites refer to a texture and a rectangle in it.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -19,7 +20,8 @@ class Texture : public Ref {
 public:
     // A texture of the given pixel size, all pixels transparent.
     static Texture* create(int width, int height, std::string name = {});
-    // A texture holding a copy of `image` (an empty image gives an empty texture).
+    // A texture holding `image`. An image whose buffer does not hold
+    // width * height * 4 bytes gives an empty texture and one log line.
     static Texture* create(Image image, std::string name = {});
     // A texture drawn into on the GPU only (render textures): it has no
     // pixels in memory, and its content is lost with the context.
@@ -35,10 +37,11 @@ public:
     bool rowsBottomUp() const { return renderTarget_; }
     // The pixels in memory (empty for a render target).
     const Image& image() const { return image_; }
-    // Replaces every pixel from `rgba` (width * height * 4 bytes, straight
-    // alpha, top row first); the GL copy is refreshed before the next draw.
-    // Does nothing for a render target.
-    void updatePixels(const std::uint8_t* rgba);
+    // Replaces every pixel from `rgba` (straight alpha, top row first); the
+    // GL copy is refreshed before the next draw. A buffer of another size
+    // than width * height * 4 bytes is refused with one log line; a render
+    // target ignores it.
+    void updatePixels(std::span<const std::uint8_t> rgba);
 
     // ---- renderer side ------------------------------------------------------
     // The GL texture name, made or refreshed as needed; needs a current

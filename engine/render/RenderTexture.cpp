@@ -95,7 +95,7 @@ bool RenderTexture::prepareFramebuffer() {
 void RenderTexture::begin() {
     Renderer* renderer = rendererFor("draw");
     if (!renderer || drawing_ || !prepareFramebuffer()) return;
-    renderer->beginTarget(framebuffer_, texture_->size());
+    renderer->beginTarget(framebuffer_, texture_->size(), texture_.get());
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     drawing_ = true;

@@ -99,9 +99,9 @@ void Renderer::drawFrame(Scene* scene) {
     for (auto& task : tasks) task();
 }
 
-void Renderer::beginTarget(std::uint32_t framebuffer, Size size) {
+void Renderer::beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture) {
     flush();
-    targets_.push_back({framebuffer, size});
+    targets_.push_back({framebuffer, size, texture});
     applyTarget();
 }
 
@@ -148,6 +148,7 @@ void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& 
     if (!texture || opacity == 0) return;
     if (!program) program = ShaderProgram::standardTextured();
     if (texture != batchTexture_ || program != batchProgram_ || quads_ == kMaxQuadsPerCall) {
+        if (!targets_.empty() && texture == targets_.back().texture) return;
         flush();
         batchTexture_ = texture;
         batchProgram_ = program;

@@ -8,7 +8,8 @@
 // cascades from), and calls the node's draw hook; nodes add quads through
 // drawQuad. Consecutive quads with the same texture and program go out in
 // one draw call; a change of texture, program or clipping rectangle ends the
-// batch. Clipping rectangles nest: each is intersected with its parent's.
+// batch. Clipping rectangles nest: each is intersected with its parent's; a
+// turned clipping node clips to the upright box around its turned rectangle.
 //
 // Alpha is premultiplied on the GPU: textures are uploaded premultiplied,
 // vertex colours are premultiplied, blending is (ONE, ONE_MINUS_SRC_ALPHA).
@@ -82,8 +83,10 @@ public:
 
     // ---- render targets (render textures) -------------------------------
     // Sends pending quads, then draws into `framebuffer` of `size` pixels
-    // until endTarget. Targets nest.
-    void beginTarget(std::uint32_t framebuffer, Size size);
+    // until endTarget. Targets nest. Quads showing `texture` (the target's
+    // own colour texture, if any) are skipped: GL cannot read a texture
+    // while drawing into it.
+    void beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture = nullptr);
     void endTarget();
 
 private:
@@ -95,6 +98,7 @@ private:
     struct Target {
         std::uint32_t framebuffer;
         Size size;
+        const Texture* texture;
     };
 
     void flush();

@@ -121,9 +121,15 @@ TEST_F(RenderPixel, ReuploadedPixelsShowAtTheNextFrame) {
     ASSERT_TRUE(near(windowPixel(5, 50), {255, 255, 255, 255}, kExact));
 
     Image black = solidImage(10, 10, {0, 0, 0, 255});
-    surface->texture()->updatePixels(black.rgba.data());
+    surface->texture()->updatePixels(black.rgba);
     drawFrame();
     EXPECT_TRUE(near(windowPixel(5, 50), {0, 0, 0, 255}, kExact));
+
+    LogCapture logs;
+    surface->texture()->updatePixels(solidImage(5, 5, {255, 255, 255, 255}).rgba);
+    drawFrame();
+    EXPECT_TRUE(near(windowPixel(5, 50), {0, 0, 0, 255}, kExact)) << "a buffer of the wrong size is refused";
+    EXPECT_EQ(logs.lines.size(), 1u);
 }
 
 } // namespace

@@ -93,6 +93,21 @@ TEST_F(RenderPicture, ShowsAsANodeOfItsSize) {
     EXPECT_TRUE(near(windowPixel(90, 10), {0, 0, 0, 255}, 0));
 }
 
+TEST_F(RenderPicture, DrawingItselfLeavesItsOwnPictureOut) {
+    // The photo shown inside the room it photographs, over the room's
+    // transparent right half: a new photo cannot read its own picture.
+    RenderTexture* rt = photo();
+    rt->setScale(0.5f);
+    rt->setPosition(75, 50); // covers x 50..100, y 25..75
+    room_->addChild(rt);
+    rt->begin();
+    rt->drawTree(room_);
+    rt->end();
+    Image image = rt->readPixels();
+    const std::uint8_t* p = image.pixel(60, kHeight - 1 - 40);
+    EXPECT_TRUE(near({p[0], p[1], p[2], p[3]}, {0, 0, 0, 0}, 0));
+}
+
 TEST_F(RenderPicture, OnlyWritesPngFiles) {
     LogCapture logs;
     const std::string path = (dir_ / "photo.jpg").string();
