@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/Stage.h"
 #include "engine/graphics/Texture.h"
@@ -179,12 +180,15 @@ void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& 
 }
 
 void Renderer::flush() {
-    if (quads_ == 0) return;
-    const std::size_t quads = quads_;
-    quads_ = 0;
-    if (!batchProgram_->use() && !ShaderProgram::standardTextured()->use()) return;
+    // The next quad starts a new batch, whatever it shows (after a change of
+    // target it may show what was drawn into before).
+    Texture* texture = std::exchange(batchTexture_, nullptr);
+    ShaderProgram* program = std::exchange(batchProgram_, nullptr);
+    const std::size_t quads = std::exchange(quads_, 0);
+    if (quads == 0) return;
+    if (!program->use() && !ShaderProgram::standardTextured()->use()) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_->glName());
+    glBindTexture(GL_TEXTURE_2D, texture->glName());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
