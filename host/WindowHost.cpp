@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -35,7 +36,10 @@ PhotoFolder desktopPhotoFolder() {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    return PhotoFolder(userPicturesFolder(programOutput({"xdg-user-dir", "PICTURES"}), env) / kPhotoSubfolder);
+    auto pictures = userPicturesFolder(programOutput({"xdg-user-dir", "PICTURES"}), env);
+    // With no home at all, photos still get a folder of their own.
+    if (pictures.empty()) pictures = std::filesystem::temp_directory_path();
+    return PhotoFolder(pictures / kPhotoSubfolder);
 }
 
 // Keeps frames 1/60 s apart: sleeps until the next frame is due, and
