@@ -54,8 +54,13 @@ def discover(ctx):
 def _run(job, out_dir):
     target = os.path.join(out_dir, job.name)
     tmp = os.path.join(out_dir, ".tmp-" + job.name)  # keeps the extension the step looks at
-    job.step(tmp, *job.args)
-    os.replace(tmp, target)
+    try:
+        job.step(tmp, *job.args)
+        os.replace(tmp, target)
+    except BaseException:
+        if os.path.exists(tmp):
+            os.remove(tmp)
+        raise
     return job.name
 
 
