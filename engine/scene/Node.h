@@ -96,7 +96,9 @@ public:
     Node* childByTag(int tag) const;
 
     // ---- space conversion -------------------------------------------------
-    Affine nodeToParentTransform() const;
+    // Virtual so that nodes placed by something other than their own fields
+    // (the bones of a skeletal animation) can say where they are.
+    virtual Affine nodeToParentTransform() const;
     Affine nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 local) const;
     Vec2 convertToNodeSpace(Vec2 world) const;

@@ -1,0 +1,56 @@
+#include "engine/armature/ArmatureDataManager.h"
+
+#include "engine/armature/ArmatureDecoder.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Pictures.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "armature";
+
+// Every display's picture exists; else logs the first missing one.
+bool picturesExist(const ArmatureData& data, const std::string& file) {
+    for (const BoneData& bone : data.bones) {
+        for (const DisplayData& d : bone.displays) {
+            if (!Pictures::shared().find(d.picture)) {
+                log(LogPriority::Error, kTag, "%s: bone \"%s\" shows the missing picture \"%s\"", file.c_str(),
+                    bone.name.c_str(), d.picture.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ArmatureDataManager& ArmatureDataManager::shared() {
+    static ArmatureDataManager instance;
+    return instance;
+}
+
+bool ArmatureDataManager::addArmatureText(std::string_view text, const std::string& file) {
+    std::string problem;
+    auto data = decodeArmature(text, problem);
+    if (!data) {
+        log(LogPriority::Error, kTag, "%s: %s", file.c_str(), problem.c_str());
+        return false;
+    }
+    if (!picturesExist(*data, file)) return false;
+    const std::string name = data->name;
+    byName_[name] = std::make_shared<const ArmatureData>(std::move(*data));
+    return true;
+}
+
+std::shared_ptr<const ArmatureData> ArmatureDataManager::find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void ArmatureDataManager::clear() {
+    byName_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The registry of skeletal animation data: files are registered once by
+// file name ("kaichang.ExportJson") and armatures created by the name the
+// file gives its armature ("kaichang"). Lives for the whole process.
+//
+// Failure: a file that cannot be read or decoded, or whose displays name a
+// missing picture, registers nothing and logs one line under the tag
+// "armature" naming the file and the problem.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/armature/ArmatureData.h"
+
+namespace engine {
+
+class ArmatureDataManager {
+public:
+    static ArmatureDataManager& shared();
+
+    // Registers the armature held in `text`; `file` names it in messages and
+    // as the key of later calls. A name registered before is replaced.
+    bool addArmatureText(std::string_view text, const std::string& file);
+    // The data registered under an armature name, or null.
+    std::shared_ptr<const ArmatureData> find(std::string_view name) const;
+    // Forgets every registration (armatures alive keep their data).
+    void clear();
+
+private:
+    std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> byName_;
+};
+
+} // namespace engine
