@@ -1,18 +1,14 @@
 #include "engine/armature/JsonFields.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/formats/Messages.h"
 
 namespace engine::json {
 
 namespace {
 
-// A number as a person would write it: 7, 0.5, 1e+30.
-std::string show(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
+using formats::showNumber;
 
 } // namespace
 
@@ -44,7 +40,7 @@ const Value* Fields::take(std::string_view key, Value::Kind kind, bool required)
 Fields& Fields::number(std::string_view key, float& out, double low, double high, bool required) {
     if (const Value* v = take(key, Value::Kind::Number, required)) {
         if (!(v->number() >= low && v->number() <= high)) {
-            fail(std::string(key) + " " + show(v->number()) + " is out of range (" + show(low) + " to " + show(high) +
+            fail(std::string(key) + " " + showNumber(v->number()) + " is out of range (" + showNumber(low) + " to " + showNumber(high) +
                  ")");
         } else {
             out = static_cast<float>(v->number());
@@ -58,7 +54,7 @@ Fields& Fields::integer(std::string_view key, int& out, int low, int high, bool 
         const double d = v->number();
         if (d != std::floor(d)) fail(std::string(key) + " must be a whole number");
         else if (!(d >= low && d <= high))
-            fail(std::string(key) + " " + show(d) + " is out of range (" + show(low) + " to " + show(high) + ")");
+            fail(std::string(key) + " " + showNumber(d) + " is out of range (" + showNumber(low) + " to " + showNumber(high) + ")");
         else out = static_cast<int>(d);
     }
     return *this;

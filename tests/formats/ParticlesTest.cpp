@@ -1,0 +1,143 @@
+// Particle effects: the settings read from a property list, emission and
+// movement, stop and restart, self-removal, texture change, and the
+// refusal of damaged files.
+
+#include <cctype>
+
+#include "engine/particles/ParticleSystem.h"
+#include "tests/formats/FormatsFixture.h"
+
+using namespace engine;
+using engine::test::FormatsTest;
+using engine::test::sourceBytes;
+
+namespace {
+
+class Particles : public FormatsTest {
+protected:
+    ParticleSystem* addBurst() {
+        ParticleSystem* p = ParticleSystem::createWithText(sourceBytes("burst.plist"), "burst.plist");
+        if (p) scene_->addChild(p);
+        return p;
+    }
+};
+
+TEST_F(Particles, ReadsTheStoredSettingsAndDefaultsTheRest) {
+    ParticleSystem* p = addBurst();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(logLines_.empty());
+    const ParticleConfig& c = p->config();
+    EXPECT_EQ(c.texture, "star.png");
+    EXPECT_EQ(c.maxParticles, 10);
+    EXPECT_FLOAT_EQ(c.duration, 0.5f);
+    EXPECT_FLOAT_EQ(c.endSize, 0);
+    EXPECT_FLOAT_EQ(c.endColor.a, 0);
+    EXPECT_FLOAT_EQ(c.endColor.r, 1); // default
+    EXPECT_FLOAT_EQ(c.gravity.y, 0);  // default
+    EXPECT_EQ(p->blend(), ParticleBlend::Additive);
+    EXPECT_EQ(p->texture()->width(), 8);
+}
+
+TEST_F(Particles, EmitsAtItsRateUpToItsLimitAndMovesParticlesAlong) {
+    ParticleSystem* p = addBurst();
+    app_->step(6); // 60 per second: one a frame
+    EXPECT_EQ(p->particleCount(), 6u);
+    // The first particle has flown straight up at 100 points per second,
+    // shrinking from 10 towards 0 over its half-second life.
+    const Particle* oldest = &p->particles().front();
+    for (const Particle& q : p->particles()) oldest = q.age > oldest->age ? &q : oldest;
+    EXPECT_NEAR(oldest->position.x, 0, 1e-3);
+    EXPECT_NEAR(oldest->position.y, 100 * oldest->age, 1e-2);
+    EXPECT_NEAR(oldest->size, 10 * (1 - oldest->age / 0.5f), 1e-3);
+    EXPECT_LT(oldest->color.a, 1);
+    app_->step(12);
+    EXPECT_LE(p->particleCount(), 10u); // never more than maxParticles
+}
+
+TEST_F(Particles, AFinishedBurstRemovesItselfWhenAsked) {
+    ParticleSystem* kept = addBurst();
+    Ptr<ParticleSystem> gone = addBurst();
+    gone->setAutoRemoveOnFinish(true);
+    app_->advance(0.45);
+    EXPECT_TRUE(gone->isActive());
+    app_->advance(0.1); // duration over: no more particles are born
+    EXPECT_FALSE(gone->isActive());
+    EXPECT_GT(gone->particleCount(), 0u);
+    EXPECT_EQ(gone->parent(), scene_); // the last ones still fly
+    app_->advance(0.6);
+    EXPECT_EQ(gone->parent(), nullptr);
+    EXPECT_EQ(kept->parent(), scene_);
+    EXPECT_EQ(kept->particleCount(), 0u);
+}
+
+TEST_F(Particles, StopLetsParticlesDieAndResetStartsAgain) {
+    ParticleSystem* p = addBurst();
+    app_->step(5);
+    p->stopSystem();
+    const std::size_t alive = p->particleCount();
+    app_->step(1);
+    EXPECT_LE(p->particleCount(), alive);
+    app_->advance(0.6);
+    EXPECT_EQ(p->particleCount(), 0u);
+    p->resetSystem();
+    EXPECT_TRUE(p->isActive());
+    app_->step(3);
+    EXPECT_EQ(p->particleCount(), 3u);
+}
+
+TEST_F(Particles, TakesAnotherPictureAtRunTime) {
+    ParticleSystem* p = addBurst();
+    EXPECT_TRUE(p->setPicture("item.png"));
+    EXPECT_EQ(p->texture()->width(), 40);
+    EXPECT_EQ(p->config().texture, "item.png");
+    EXPECT_FALSE(p->setPicture("nothing.png"));
+    EXPECT_EQ(p->texture()->width(), 40);
+}
+
+// ---- damaged files ------------------------------------------------------------
+
+struct BadParticles {
+    const char* what;
+    const char* from; // replaced once in the sample's text
+    const char* to;
+    const char* problem;
+};
+
+class DamagedParticles : public Particles, public ::testing::WithParamInterface<BadParticles> {};
+
+TEST_P(DamagedParticles, CreateNothingAndSayWhy) {
+    std::string text = sourceBytes("burst.plist");
+    const auto at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string_view(GetParam().from).size(), GetParam().to);
+    EXPECT_EQ(ParticleSystem::createWithText(text, "bad.plist"), nullptr);
+    const auto lines = linesOf("particles");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("bad.plist: "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(GetParam().problem), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedParticles,
+    ::testing::Values(
+        BadParticles{"truncated", "</dict>\n</plist>", "", "line"},
+        BadParticles{"no plist", "<plist version=\"1.0\">", "<list>", "expected <plist>"},
+        BadParticles{"missing texture", "star.png", "nothing.png", "\"nothing.png\" is missing"},
+        BadParticles{"unknown key", "<key>life</key>", "<key>lifetime</key>", "unknown key \"lifetime\""},
+        BadParticles{"wrong kind", "<real>100</real>", "<string>fast</string>", "speed: expected a real"},
+        BadParticles{"fraction for a count", "<integer>10</integer>", "<integer>1.5</integer>", "fraction"},
+        BadParticles{"too many particles", "<integer>10</integer>", "<integer>999999</integer>", "maxParticles"},
+        BadParticles{"negative life", "<real>0.5</real>\n  <key>speed", "<real>-1</real>\n  <key>speed", "life -1"},
+        BadParticles{"not a number", "<real>100</real>", "<real>nan</real>", "does not hold a number"},
+        BadParticles{"nested dict", "<real>100</real>", "<dict></dict>", "nested values"},
+        BadParticles{"duplicate key", "<key>speed</key>", "<key>angle</key>", "given twice"},
+        BadParticles{"unknown blend", "additive", "glow", "unknown blend \"glow\""},
+        BadParticles{"other format", "witchparty-particles", "cocos", "format must be"},
+        BadParticles{"bad entity", "star.png", "star&bogus;.png", "unknown entity"}),
+    [](const auto& param) {
+        std::string n = param.param.what;
+        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return n;
+    });
+
+} // namespace
