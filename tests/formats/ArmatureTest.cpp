@@ -165,27 +165,16 @@ TEST_F(Skeleton, PauseHoldsThePoseAndResumeGoesOn) {
 
 // ---- damaged files ------------------------------------------------------------
 
-struct BadArmature {
-    const char* what;
-    const char* from; // replaced once in the sample's text
-    const char* to;
-    const char* problem;
-};
+using BadArmature = engine::test::TextDamage;
 
 class DamagedArmature : public Skeleton, public ::testing::WithParamInterface<BadArmature> {};
 
 TEST_P(DamagedArmature, RegistersNothingAndSaysWhy) {
-    std::string text = sourceBytes("witch.ExportJson");
-    const auto at = text.find(GetParam().from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string_view(GetParam().from).size(), GetParam().to);
+    const std::string text = engine::test::damaged(sourceBytes("witch.ExportJson"), GetParam());
     ArmatureDataManager::shared().clear();
     EXPECT_FALSE(ArmatureDataManager::shared().addArmatureText(text, "bad.ExportJson"));
     EXPECT_EQ(ArmatureDataManager::shared().find("witch"), nullptr);
-    const auto lines = linesOf("armature");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("bad.ExportJson: "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(GetParam().problem), std::string::npos) << lines[0];
+    expectOneRefusal("armature", "bad.ExportJson", GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,10 +196,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadArmature{"duplicate key", "\"z\": 0,", "\"z\": 0, \"z\": 1,", "given twice"},
         BadArmature{"unknown easing", "\"step\"", "\"bouncy\"", "unknown easing \"bouncy\""},
         BadArmature{"deep nesting", "\"bones\": [", "\"bones\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", "nested deeper"}),
-    [](const auto& param) {
-        std::string n = param.param.what;
-        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    engine::test::CaseName());
 
 } // namespace

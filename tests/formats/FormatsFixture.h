@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -25,6 +26,31 @@ inline std::string readFileBytes(const std::string& path) {
 // A compiled layout or other sample from the test data.
 inline std::string sampleBytes(const std::string& name) { return readFileBytes(std::string(WP_FORMATS_DATA_DIR) + "/" + name); }
 inline std::string sourceBytes(const std::string& name) { return readFileBytes(std::string(WP_FORMATS_SOURCE_DIR) + "/" + name); }
+
+// A damaged copy of a text sample: `from` replaced once by `to`.
+struct TextDamage {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* problem; // part of the expected log line
+};
+
+inline std::string damaged(std::string text, const TextDamage& d) {
+    const auto at = text.find(d.from);
+    if (at == std::string::npos) ADD_FAILURE() << "the sample lacks \"" << d.from << "\"";
+    else text.replace(at, std::string_view(d.from).size(), d.to);
+    return text;
+}
+
+// Test names from the `what` of a table of cases.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        std::string n = info.param.what;
+        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return n;
+    }
+};
 
 class FormatsTest : public ::testing::Test {
 protected:
@@ -54,6 +80,14 @@ protected:
             if (l.starts_with(tag + ": ")) lines.push_back(l);
         }
         return lines;
+    }
+
+    // Exactly one line under `tag`, naming `file` and the problem.
+    void expectOneRefusal(const std::string& tag, const std::string& file, const std::string& problem) const {
+        const auto lines = linesOf(tag);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(file + ": "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(problem), std::string::npos) << lines[0];
     }
 
     std::unique_ptr<HeadlessApp> app_;

@@ -1,7 +1,6 @@
 // Layout files: the tree the loader builds from a compiled layout, and the
 // refusal of damaged files with one log line naming the file.
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -106,9 +105,7 @@ TEST_P(DamagedLayout, LoadsAsNoneWithOneMessage) {
     ASSERT_FALSE(bytes.empty());
     GetParam().damage(bytes);
     EXPECT_EQ(loadLayout(bytes, "damaged.csb"), nullptr);
-    ASSERT_EQ(logLines_.size(), 1u);
-    EXPECT_NE(logLines_[0].find("damaged.csb: "), std::string::npos) << logLines_[0];
-    EXPECT_NE(logLines_[0].find(GetParam().problem), std::string::npos) << logLines_[0];
+    expectOneRefusal("layout", "damaged.csb", GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,10 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string& b) { putU32(b, firstRecord(b) + 60, 40); }, "more children than records"},
         DamageCase{"root claims too few children",
                    [](std::string& b) { putU32(b, firstRecord(b) + 60, 1); }, "outside the tree"}),
-    [](const auto& param) {
-        std::string n = param.param.what;
-        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    engine::test::CaseName());
 
 } // namespace

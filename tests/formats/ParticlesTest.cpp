@@ -2,8 +2,6 @@
 // movement, stop and restart, self-removal, texture change, and the
 // refusal of damaged files.
 
-#include <cctype>
-
 #include "engine/particles/ParticleSystem.h"
 #include "tests/formats/FormatsFixture.h"
 
@@ -96,25 +94,14 @@ TEST_F(Particles, TakesAnotherPictureAtRunTime) {
 
 // ---- damaged files ------------------------------------------------------------
 
-struct BadParticles {
-    const char* what;
-    const char* from; // replaced once in the sample's text
-    const char* to;
-    const char* problem;
-};
+using BadParticles = engine::test::TextDamage;
 
 class DamagedParticles : public Particles, public ::testing::WithParamInterface<BadParticles> {};
 
 TEST_P(DamagedParticles, CreateNothingAndSayWhy) {
-    std::string text = sourceBytes("burst.plist");
-    const auto at = text.find(GetParam().from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string_view(GetParam().from).size(), GetParam().to);
+    const std::string text = engine::test::damaged(sourceBytes("burst.plist"), GetParam());
     EXPECT_EQ(ParticleSystem::createWithText(text, "bad.plist"), nullptr);
-    const auto lines = linesOf("particles");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("bad.plist: "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(GetParam().problem), std::string::npos) << lines[0];
+    expectOneRefusal("particles", "bad.plist", GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,10 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadParticles{"unknown blend", "additive", "glow", "unknown blend \"glow\""},
         BadParticles{"other format", "witchparty-particles", "cocos", "format must be"},
         BadParticles{"bad entity", "star.png", "star&bogus;.png", "unknown entity"}),
-    [](const auto& param) {
-        std::string n = param.param.what;
-        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    engine::test::CaseName());
 
 } // namespace
