@@ -119,6 +119,7 @@ void Renderer::applyTarget() {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    appliedBlend_ = BlendMode::Normal;
     projection_ = projectionFor(t.size);
     applyScissor();
 }
@@ -145,14 +146,16 @@ void Renderer::drawSolid(const Affine& world, const Rect& local, Color3 color, s
 }
 
 void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
-                        const TexCoords& coords, Color3 color, std::uint8_t opacity) {
+                        const TexCoords& coords, Color3 color, std::uint8_t opacity, BlendMode blend) {
     if (!texture || opacity == 0) return;
     if (!program) program = ShaderProgram::standardTextured();
-    if (texture != batchTexture_ || program != batchProgram_ || quads_ == kMaxQuadsPerCall) {
+    if (texture != batchTexture_ || program != batchProgram_ || blend != batchBlend_ ||
+        quads_ == kMaxQuadsPerCall) {
         if (!targets_.empty() && texture == targets_.back().texture) return;
         flush();
         batchTexture_ = texture;
         batchProgram_ = program;
+        batchBlend_ = blend;
     }
     const Affine m = projection_ * world;
     const unsigned a = opacity;
@@ -187,6 +190,11 @@ void Renderer::flush() {
     const std::size_t quads = std::exchange(quads_, 0);
     if (quads == 0) return;
     if (!program->use() && !ShaderProgram::standardTextured()->use()) return;
+    if (batchBlend_ != appliedBlend_) {
+        // Premultiplied colour: over is (1, 1 - alpha), adding is (1, 1).
+        glBlendFunc(GL_ONE, batchBlend_ == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        appliedBlend_ = batchBlend_;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->glName());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

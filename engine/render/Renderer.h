@@ -6,9 +6,9 @@
 // z-order, the node, the other children), each with its world transform and
 // drawn opacity (own opacity times the drawn opacity of the parent it
 // cascades from), and calls the node's draw hook; nodes add quads through
-// drawQuad. Consecutive quads with the same texture and program go out in
-// one draw call; a change of texture, program or clipping rectangle ends the
-// batch. Clipping rectangles nest: each is intersected with its parent's; a
+// drawQuad. Consecutive quads with the same texture, program and blend mode
+// go out in one draw call; a change of any of them or of the clipping
+// rectangle ends the batch. Clipping rectangles nest: each is intersected with its parent's; a
 // turned clipping node clips to the upright box around its turned rectangle.
 //
 // Alpha is premultiplied on the GPU: textures are uploaded premultiplied,
@@ -31,6 +31,12 @@ class Scene;
 class Stage;
 class ShaderProgram;
 class Texture;
+
+// How a quad's colour meets what is already drawn.
+enum class BlendMode {
+    Normal,   // painted over, by its alpha (the default)
+    Additive, // added to it: glows and sparkles
+};
 
 // Texture coordinates of a quad's edges (0..1; t = 0 is the texture's first row).
 struct TexCoords {
@@ -71,10 +77,11 @@ public:
     // ---- for node draw hooks --------------------------------------------
     // Adds the rectangle `local` of a node's space, placed by `world` (node
     // space to target pixels), showing `coords` of the texture, tinted by
-    // `color` and faded by `opacity`. Null program: the standard one; a
-    // program that cannot be built also falls back to it. Null texture: nothing.
+    // `color` and faded by `opacity`, blended by `blend`. Null program: the
+    // standard one; a program that cannot be built also falls back to it.
+    // Null texture: nothing.
     void drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
-                  const TexCoords& coords, Color3 color, std::uint8_t opacity);
+                  const TexCoords& coords, Color3 color, std::uint8_t opacity, BlendMode blend = BlendMode::Normal);
     // A rectangle of one colour.
     void drawSolid(const Affine& world, const Rect& local, Color3 color, std::uint8_t opacity);
     // Draws the subtree at `node` as it would be drawn under a parent with
@@ -113,6 +120,8 @@ private:
     std::size_t quads_ = 0;
     Texture* batchTexture_ = nullptr;
     ShaderProgram* batchProgram_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    BlendMode appliedBlend_ = BlendMode::Normal; // what GL is set to
     Texture* white_ = nullptr; // retained; drawSolid's texture
     std::vector<Target> targets_;
     std::vector<Rect> clips_; // in target pixels, already intersected

@@ -11,9 +11,9 @@ namespace {
 
 struct Run {
     const char* what;
-    // One letter per sprite, in drawing order: A or B picks the texture,
-    // a lower-case letter gives the sprite its own program, '|' puts the
-    // following sprites inside a clipping node.
+    // One letter per quad, in drawing order: A or B picks the texture, a
+    // lower-case letter gives the sprite its own program, '+' is an additive
+    // quad of texture A, '|' puts what follows inside a clipping node.
     const char* sprites;
     unsigned drawCalls;
 };
@@ -37,6 +37,10 @@ TEST_P(RenderBatching, CountsOneDrawCallPerRunOfEqualState) {
             parent = clip;
             continue;
         }
+        if (*c == '+') {
+            parent->addChild(BlendedQuad::create(textures[0], BlendMode::Additive));
+            continue;
+        }
         const bool lower = *c >= 'a';
         auto* sprite = Sprite::createWithTexture(textures[(lower ? *c - 'a' : *c - 'A')]);
         sprite->setPosition(10, 10);
@@ -51,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(RenderRuns, RenderBatching,
                          ::testing::Values(Run{"one texture", "AAAAA", 1}, Run{"alternating", "ABAB", 4},
                                            Run{"two runs", "AABB", 2}, Run{"own program in between", "AAaAA", 3},
                                            Run{"same program twice", "aa", 1}, Run{"clipping ends a run", "AA|AA", 2},
+                                           Run{"blend mode ends a run", "AA++A", 3},
                                            Run{"empty scene", "", 0}));
 
 TEST_F(RenderTest, RenderDrawsTenThousandSpritesOfOneTextureInOneCall) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ptr.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
 #include "engine/headless/HeadlessApp.h"
@@ -47,6 +48,27 @@ inline Rgba windowPixel(int x, int y) {
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return {p[0], p[1], p[2], p[3]};
 }
+
+// A node kind that draws its texture with a blend mode of its own, the way
+// particle effects add light.
+class BlendedQuad : public Node {
+public:
+    static BlendedQuad* create(Texture* texture, BlendMode blend) {
+        auto* q = autoreleased(new BlendedQuad());
+        q->texture_ = texture;
+        q->blend_ = blend;
+        q->setContentSize(texture->size());
+        return q;
+    }
+    void draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) override {
+        renderer.drawQuad(texture_.get(), nullptr, world, Rect{{0, 0}, contentSize()}, TexCoords{}, color(), opacity,
+                          blend_);
+    }
+
+private:
+    Ptr<Texture> texture_;
+    BlendMode blend_ = BlendMode::Normal;
+};
 
 // Collects log lines while alive.
 class LogCapture {

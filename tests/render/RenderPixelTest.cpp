@@ -70,6 +70,13 @@ protected:
         outer->addChild(inner);
         scene_->addChild(outer);
 
+        // Green light added at half strength over the red ground.
+        auto* glow = BlendedQuad::create(white->texture(), BlendMode::Additive);
+        glow->setColor({0, 255, 0});
+        glow->setOpacity(128);
+        glow->setPosition(5, 70); // covers 5..15, 70..80
+        scene_->addChild(glow);
+
         // Invisible nodes draw nothing, children included.
         auto* hidden = ColorLayer::create({255, 255, 255, 255}, {10, 10});
         hidden->setPosition(0, 90);
@@ -105,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"flipped sprite, right half", 35, 70, {0, 255, 0, 255}, kExact},
                       Probe{"white at half opacity over red", 75, 25, {255, 128, 128, 255}, kBlended},
                       Probe{"white tinted yellow", 75, 10, {255, 255, 0, 255}, kExact},
+                      Probe{"green added at half strength to red", 10, 75, {255, 128, 0, 255}, kBlended},
                       Probe{"outer clip shows its child", 65, 65, {0, 0, 255, 255}, kExact},
                       Probe{"outside the outer clip", 55, 55, {255, 0, 0, 255}, kExact},
                       Probe{"inside both clips", 75, 75, {0, 255, 0, 255}, kExact},
