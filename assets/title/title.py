@@ -20,8 +20,8 @@ def background():
     T.moon(c, 900, 250, 56)
     T.hills(c, 520, P.PURPLE, 7, 30)
     # The street of four houses far away, lit for the party.
-    for i, (x, roof) in enumerate(((560, P.ORANGE), (680, P.GREEN), (800, P.RED), (900, P.PINK))):
-        T.house(c, x, 560 + (i % 2) * 8, 110, 120, P.CREAM, roof, chimney=i == 0, windows=1)
+    for i, (x, roof) in enumerate(((735, P.ORANGE), (810, P.GREEN), (885, P.RED), (955, P.PINK))):
+        T.house(c, x, 548 + (i % 2) * 6, 70, 80, P.CREAM, roof, chimney=i == 0, windows=1)
     T.hills(c, 600, P.GREEN, 8, 20)
     for x, s in ((80, 1.1), (980, 0.9)):
         T.tree(c, x, 700, s)
@@ -67,7 +67,7 @@ BUTTON = "anniu_start.png"
 
 WITCH_AT = (-250, -330)   # her feet, in the armature's space (its origin is the window centre)
 WITCH_SCALE = 0.9
-BUTTON_AT = (240, -110)
+BUTTON_AT = (110, -150)
 
 
 def _up(p):
