@@ -121,6 +121,10 @@ inline constexpr const char* kTick = "dui.png";
 inline constexpr const char* kGreyVertexShader = "gray.vsh";
 inline constexpr const char* kGreyFragmentShader = "gray.fsh";
 
+// ---- rooms whose play is still to come: a picture of each, by house index ------
+inline constexpr std::array<const char*, 5> kRoomPictures = {"room_cooking.png", "room_buzhi.png", "room_party.png",
+                                                             "room_shangcheng.png", "room_clearing.png"};
+
 // ---- the catalog the asset check walks ---------------------------------------
 
 enum class Kind {
@@ -184,6 +188,11 @@ inline constexpr std::array kCatalog = {
     Entry{kTick, Kind::Picture},
     Entry{kGreyVertexShader, Kind::Shader},
     Entry{kGreyFragmentShader, Kind::Shader},
+    Entry{kRoomPictures[0], Kind::Picture},
+    Entry{kRoomPictures[1], Kind::Picture},
+    Entry{kRoomPictures[2], Kind::Picture},
+    Entry{kRoomPictures[3], Kind::Picture},
+    Entry{kRoomPictures[4], Kind::Picture},
 };
 
 } // namespace assets

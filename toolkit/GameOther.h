@@ -8,6 +8,8 @@
 
 #include "engine/base/Ptr.h"
 #include "engine/math/Geometry.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
 #include "engine/scene/Sprite.h"
 
 class GameOther {
@@ -32,6 +34,11 @@ public:
     // As above, against the inner box from a quarter to a half of the node's size.
     static bool getIsClickRectNodeScale(engine::Node* node, engine::Vec2 point, int size, bool ignoreState);
 
+    // A square of side `size` around the point meets the box of the bone's
+    // shown display, in window coordinates, its size times the small scale.
+    // Fails for a missing, hidden or transparent bone.
+    static bool getIsBoneClickRectNode(engine::Bone* bone, engine::Armature* armature, engine::Vec2 point, int size);
+
     // ---- search and cloning -------------------------------------------------
     // Depth first, the node itself before its children; null when none matches.
     static engine::Node* seekNodeByTag(engine::Node* node, int tag);
@@ -46,8 +53,10 @@ public:
     static constexpr int kSlidingHandTag = 1001;
     static constexpr int kTapHandUpTag = 1003;
     static constexpr int kTapHandDownTag = 1004;
-    // A hand slides from `from` to `to` three times, then goes.
-    static void handFunc(engine::Node* layer, engine::Node* from, engine::Node* to);
+    // A hand slides from `from` to `to` three times, then goes. With
+    // `toIsBone`, `to` is a bone and the hand points at the middle of its
+    // shown display.
+    static void handFunc(engine::Node* layer, engine::Node* from, engine::Node* to, bool toIsBone = false);
     static void removeHandFunc(engine::Node* layer);
     // A hand wiggles beside `node`, in its parent, three times.
     static void shakeHand(engine::Node* node);

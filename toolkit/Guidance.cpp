@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/AssetNames.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -13,10 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr float kHandSpeed = 330; // design units per second
-const char* const kSlidingHand = "xiaoshou.png";
-const char* const kTapHandUp = "handClick_1.png";
-const char* const kTapHandDown = "handClick_2.png";
-const char* const kArrow = "arrow.png";
 
 Vec2 halfSize(Node* n) { return {n->contentSize().width * 0.5f, n->contentSize().height * 0.5f}; }
 
@@ -39,14 +36,22 @@ void GameOther::runSlidingHand(Sprite* hand, Vec2 start, Vec2 target) {
     hand->runAction(Sequence::create({Repeat::create(once, 3), removeSelf()}));
 }
 
-void GameOther::handFunc(Node* layer, Node* from, Node* to) {
+void GameOther::handFunc(Node* layer, Node* from, Node* to, bool toIsBone) {
     if (!layer || !from || !to) return;
-    Sprite* hand = Sprite::create(kSlidingHand);
+    Vec2 target = to->worldPosition();
+    if (toIsBone) {
+        auto* bone = dynamic_cast<Bone*>(to);
+        if (!bone || !bone->parent()) return;
+        // The middle of the bone's shown picture, wherever its pivot is.
+        const Rect box = bone->displayBoundingBox();
+        target = bone->parent()->convertToWorldSpace(box.origin + Vec2{box.size.width * 0.5f, box.size.height * 0.5f});
+    }
+    Sprite* hand = Sprite::create(assets::kSlidingHand);
     hand->setFlippedX(true);
     layer->addChild(hand, 0, kSlidingHandTag);
     hand->setScale(getWindowSmallScale());
     const Vec2 half = halfSize(hand);
-    runSlidingHand(hand, from->worldPosition() - half, to->worldPosition() - half);
+    runSlidingHand(hand, from->worldPosition() - half, target - half);
 }
 
 void GameOther::removeHandFunc(Node* layer) {
@@ -56,7 +61,7 @@ void GameOther::removeHandFunc(Node* layer) {
 
 void GameOther::shakeHand(Node* node) {
     if (!node || !node->parent()) return;
-    Sprite* hand = Sprite::create(kSlidingHand);
+    Sprite* hand = Sprite::create(assets::kSlidingHand);
     hand->setFlippedX(true);
     node->parent()->addChild(hand, 0, kSlidingHandTag);
     const Size s = hand->contentSize();
@@ -68,8 +73,8 @@ void GameOther::shakeHand(Node* node) {
 void GameOther::clickHandFunc(Node* layer, Node* target, float fx, float fy, bool /*flag*/) {
     if (!layer || !target) return;
     const Vec2 at = target->worldPosition();
-    Sprite* up = Sprite::create(kTapHandUp);
-    Sprite* down = Sprite::create(kTapHandDown);
+    Sprite* up = Sprite::create(assets::kTapHandUp);
+    Sprite* down = Sprite::create(assets::kTapHandDown);
     up->setName("handClick_1");
     down->setName("handClick_1");
     const float w1 = up->contentSize().width, h1 = up->contentSize().height, h2 = down->contentSize().height;
@@ -112,7 +117,7 @@ Sprite* GameOther::arrow() {
 
 void GameOther::arrowFunc(Node* parent, Vec2 point, bool fromAbove) {
     if (!parent || arrow()) return;
-    Sprite* a = Sprite::create(kArrow);
+    Sprite* a = Sprite::create(assets::kArrow);
     a->setName("noclick");
     const Size s = a->contentSize();
     const float y = std::trunc(fromAbove ? point.y + s.height : point.y - s.height * 0.5f);

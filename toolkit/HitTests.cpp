@@ -39,3 +39,13 @@ bool GameOther::getIsClickRectNodeScale(Node* node, Vec2 point, int size, bool i
     const Rect inner{s.width * 0.25f, s.height * 0.25f, s.width * 0.25f, s.height * 0.25f};
     return touchSquare(node, point, size).intersects(inner);
 }
+
+bool GameOther::getIsBoneClickRectNode(engine::Bone* bone, engine::Armature* armature, Vec2 point, int size) {
+    if (!bone || !armature || !shown(bone)) return false;
+    const float half = static_cast<float>(size / 2);
+    const Rect square{point.x - half, point.y - half, static_cast<float>(size), static_cast<float>(size)};
+    const Rect box = bone->displayBoundingBox();
+    const float small = getWindowSmallScale();
+    const Rect boneRect{armature->convertToWorldSpace(box.origin), {box.size.width * small, box.size.height * small}};
+    return boneRect.intersects(square);
+}

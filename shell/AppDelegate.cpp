@@ -1,0 +1,20 @@
+#include "shell/AppDelegate.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Stage.h"
+#include "shell/LogoMediator.h"
+#include "toolkit/ADManager.h"
+
+engine::SurfaceAttributes AppDelegate::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
+
+bool AppDelegate::launchFinished() {
+    engine::Stage::shared().setFrameInterval(1.0 / 60.0);
+    engine::Stage::shared().runScene(LogoMediator::createScene());
+    return true;
+}
+
+std::unique_ptr<engine::Application> witchPartyMain() {
+    engine::log(engine::LogPriority::Debug, "main", "Witch Party native library started");
+    ADManager::registerNatives();
+    return std::make_unique<AppDelegate>();
+}

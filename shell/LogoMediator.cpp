@@ -1,0 +1,38 @@
+#include "shell/LogoMediator.h"
+
+
+#include "assets/AssetNames.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/core/Stage.h"
+#include "shell/CoverPicture.h"
+#include "shell/StartScene.h"
+#include "toolkit/ADManager.h"
+
+using namespace engine;
+
+Scene* LogoMediator::createScene() {
+    Scene* scene = Scene::create();
+    if (LogoMediator* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+LogoMediator* LogoMediator::create() {
+    auto* layer = autoreleased(new LogoMediator());
+    layer->setClassName("LogoMediator");
+    return layer;
+}
+
+void LogoMediator::onEnter() {
+    onRun();
+    enterWithoutInput();
+}
+
+void LogoMediator::onRun() {
+    ADManager::hideBanner();
+    addChild(createCoverPicture(assets::kSplashPicture));
+    runAction(Sequence::create({Delay::create(1.5), CallFunc::create([this] { endCallBack(); })}));
+}
+
+void LogoMediator::endCallBack() { Stage::shared().replaceScene(StartScene::createScene(false)); }

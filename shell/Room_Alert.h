@@ -1,0 +1,28 @@
+#pragma once
+// The dialog box: tells the player what to do next and leads straight to the
+// room that fixes it. One layout holds the parts of every dialog; the index
+// picks which are shown, and only shown parts react.
+
+#include "framework/GameDropMediator.h"
+
+class Room_Alert : public GameDropMediator {
+public:
+    // Reads `alertIndex`; null when the layout cannot be loaded.
+    static Room_Alert* create();
+
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+
+    bool isActive() const { return active_; }
+
+    // The dialog to show, set by the opener before it creates the box:
+    // 0 food not enough, 1 food ran out, 2/3/4 get ready (kitchen, yard, decorating).
+    static int alertIndex;
+
+private:
+    Room_Alert() = default;
+    bool init() override;
+
+    engine::Node* layout_ = nullptr;
+    bool active_ = false;
+};

@@ -1,0 +1,272 @@
+// The way through the game, screen by screen, as a player walks it.
+
+#include "../support/GameRun.h"
+#include "assets/AssetNames.h"
+#include "engine/armature/Armature.h"
+#include "rooms/PlainRoom.h"
+#include "rooms/arranging/Room_Arranging.h"
+#include "shell/GameScene.h"
+#include "shell/Room_Alert.h"
+#include "shell/SelectScene.h"
+#include "shell/StartScene.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/MenuLayer.h"
+
+using namespace engine;
+
+namespace {
+
+class Navigation : public support::GameRun {
+protected:
+    // From launch to house selection: splash, title, a touch on the witch.
+    void toSelection() {
+        app_->step(frames(1.5) + 2);
+        ASSERT_EQ(screen(), "StartScene");
+        tap(witchMiddle());
+        app_->step();
+        ASSERT_EQ(screen(), "SelectScene");
+    }
+    Vec2 witchMiddle() {
+        auto* title = screenAs<StartScene>();
+        Armature* a = title->animation();
+        const Rect box = a->bone(assets::kTitleTouchBone)->displayBoundingBox();
+        return a->convertToWorldSpace(box.origin) + Vec2{4, 4};
+    }
+    Node* house(const char* path) {
+        Node* n = screenAs<SelectScene>()->childByName("xuanze.csb");
+        if (!n) {
+            for (Node* c : screenAs<SelectScene>()->children()) {
+                if (c->childByName("fangjian1")) n = c;
+            }
+        }
+        std::string rest = path;
+        while (n && !rest.empty()) {
+            const auto slash = rest.find('/');
+            n = n->childByName(rest.substr(0, slash));
+            rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        }
+        return n;
+    }
+    // Whether the running screen shows the loading picture on top.
+    bool loadingShown() {
+        Scene* s = Stage::shared().runningScene();
+        if (!s || s->children().empty()) return false;
+        const auto& kids = s->children()[0]->children();
+        for (Node* k : kids) {
+            if (auto* sp = dynamic_cast<Sprite*>(k); sp && sp->pictureName() == assets::kLoadingPicture) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Navigation, TheSplashLastsOneAndAHalfSecondsThenTheTitle) {
+    app_->step();
+    EXPECT_EQ(screen(), "LogoMediator");
+    app_->step(frames(1.5)); // the title is asked for at exactly 1.5 s
+    EXPECT_EQ(screen(), "LogoMediator");
+    app_->step();
+    EXPECT_EQ(screen(), "StartScene");
+    EXPECT_FALSE(StartScene::_isNoStart);
+}
+
+TEST_F(Navigation, TouchesAndTheBackKeyDuringTheSplashDoNothing) {
+    int asked = 0;
+    HostBridge::shared().defineVoidMethod(kHostHelperClass, "showMessage", [&] { ++asked; });
+    app_->step();
+    tap({512, 384});
+    app_->keyRelease(keys::kBack);
+    app_->step();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(screen(), "LogoMediator");
+    app_->step(frames(1.5));
+    EXPECT_EQ(screen(), "StartScene"); // on time all the same
+}
+
+TEST_F(Navigation, OnlyATouchOnTheWitchLeadsOn) {
+    app_->step(frames(1.5) + 2);
+    tap({5, 5});
+    app_->step(2);
+    EXPECT_EQ(screen(), "StartScene");
+    tap(witchMiddle());
+    app_->step();
+    EXPECT_EQ(screen(), "SelectScene");
+}
+
+struct HouseCase {
+    const char* name;
+    const char* touch;
+    HouseIndex room;
+};
+
+void PrintTo(const HouseCase& c, std::ostream* os) { *os << c.name; }
+
+class EnterHouse : public Navigation, public ::testing::WithParamInterface<HouseCase> {};
+
+TEST_P(EnterHouse, ZoomsForASecondShowsTheLoadingPictureThenTheRoom) {
+    if (GetParam().room == HOUSE_PARTY) StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough =
+        StartScene::isNoFoodAlert = true;
+    toSelection();
+    tap(middleOf(house(GetParam().touch)));
+    app_->step(frames(1) - 1);
+    EXPECT_FALSE(loadingShown());
+    app_->step();
+    EXPECT_TRUE(loadingShown());
+    app_->step(frames(0.2));
+    EXPECT_EQ(screen(), "SelectScene");
+    app_->step();
+    EXPECT_EQ(screen(), "GameScene");
+    EXPECT_EQ(GameScene::_houseIndex, GetParam().room);
+    ASSERT_NE(GameScene::gameMediator, nullptr);
+    EXPECT_EQ(Room_Arranging::_isParty, GetParam().room == HOUSE_PARTY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, EnterHouse,
+                         ::testing::Values(HouseCase{"kitchen", "fangjian1/bg_fangzi1_xuanze", HOUSE_COOKING},
+                                           HouseCase{"yard", "fangjian2/bg_fangzi2_xuanze", HOUSE_CLEARING},
+                                           HouseCase{"shop", "fangjian3/bg_fangzi3_xuanze", HOUSE_SHOPPING},
+                                           HouseCase{"party", "fangjian4/fangzi4_xuanze", HOUSE_PARTY}),
+                         [](const ::testing::TestParamInfo<HouseCase>& c) { return std::string(c.param.name); });
+
+struct HouseFourCase {
+    bool food, clean, arranged, noFoodAlert;
+    int dialog; // -1: the party opens
+};
+
+class HouseFour : public Navigation, public ::testing::WithParamInterface<HouseFourCase> {};
+
+TEST_P(HouseFour, AnswersByTheFirstMissingStep) {
+    const auto& c = GetParam();
+    StartScene::isFoodEnough = c.food;
+    StartScene::isAllClean = c.clean;
+    StartScene::isInArray = c.arranged;
+    StartScene::isNoFoodAlert = c.noFoodAlert;
+    toSelection();
+    EXPECT_EQ(house("fangjian4/fangzi4_xuanze/hei_fangzi4_xuanze")->isVisible(), c.dialog != -1);
+    tap(middleOf(house("fangjian4/fangzi4_xuanze")));
+    Node* dialog = screenAs<SelectScene>()->childByTag(99);
+    if (c.dialog < 0) {
+        EXPECT_EQ(dialog, nullptr);
+        app_->step(frames(1.2) + 2);
+        EXPECT_EQ(screen(), "GameScene");
+        EXPECT_EQ(GameScene::_houseIndex, HOUSE_PARTY);
+    } else {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Room_Alert::alertIndex, c.dialog);
+        EXPECT_NE(SelectScene::layerColor, nullptr);
+        app_->step(frames(2));
+        EXPECT_EQ(screen(), "SelectScene"); // the houses stay still
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, HouseFour,
+                         ::testing::Values(HouseFourCase{false, false, false, false, 2}, HouseFourCase{false, true, true, true, 2},
+                                           HouseFourCase{true, false, false, false, 3}, HouseFourCase{true, false, true, true, 3},
+                                           HouseFourCase{true, true, false, false, 4}, HouseFourCase{true, true, false, true, 4},
+                                           HouseFourCase{true, true, true, false, 0}, HouseFourCase{true, true, true, true, -1}));
+
+struct DialogCase {
+    bool food, clean, arranged; // the flags that bring up the dialog
+    const char* button;
+    HouseIndex room;
+};
+
+class DialogButtons : public Navigation, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(DialogButtons, LeadToTheRoomThatFixesIt) {
+    StartScene::isFoodEnough = GetParam().food;
+    StartScene::isAllClean = GetParam().clean;
+    StartScene::isInArray = GetParam().arranged;
+    toSelection();
+    tap(middleOf(house("fangjian4/fangzi4_xuanze")));
+    app_->step(frames(1)); // the box has grown to its size
+    auto* dialog = dynamic_cast<Room_Alert*>(screenAs<SelectScene>()->childByTag(99));
+    ASSERT_NE(dialog, nullptr);
+    Node* button = GameOther::seekNodeByName(dialog, GetParam().button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    tap(middleOf(button));
+    EXPECT_FALSE(dialog->isActive());
+    tap(middleOf(button)); // a second press does nothing more
+    app_->step(frames(0.2));
+    EXPECT_EQ(screen(), "GameScene");
+    EXPECT_EQ(GameScene::_houseIndex, GetParam().room);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogButtons,
+                         ::testing::Values(DialogCase{false, false, false, "readytogo2_duihuakuang", HOUSE_COOKING},
+                                           DialogCase{true, false, false, "readytogo2_duihuakuang", HOUSE_CLEARING},
+                                           DialogCase{true, true, false, "readytogo2_duihuakuang", HOUSE_ARRANGING},
+                                           DialogCase{true, true, true, "foodnoenough2_duihuakuang", HOUSE_COOKING}));
+
+TEST_F(Navigation, ATouchBesideTheButtonsLeavesTheDialogOpen) {
+    toSelection();
+    tap(middleOf(house("fangjian4/fangzi4_xuanze")));
+    app_->step(frames(1));
+    auto* dialog = dynamic_cast<Room_Alert*>(screenAs<SelectScene>()->childByTag(99));
+    ASSERT_NE(dialog, nullptr);
+    tap({3, 3});
+    EXPECT_TRUE(dialog->isActive());
+    tap(middleOf(house("fangjian1/bg_fangzi1_xuanze"))); // nothing under the dialog reacts
+    app_->step(frames(1.5));
+    EXPECT_EQ(screen(), "SelectScene");
+}
+
+TEST_F(Navigation, TwoQuickTouchesOnTwoHousesCountOnce) {
+    toSelection();
+    app_->touchDown(middleOf(house("fangjian3/bg_fangzi3_xuanze")));
+    app_->touchUp(middleOf(house("fangjian3/bg_fangzi3_xuanze")));
+    app_->step();
+    tap(middleOf(house("fangjian1/bg_fangzi1_xuanze")));
+    app_->step(frames(1.2) + 2);
+    EXPECT_EQ(GameScene::_houseIndex, HOUSE_SHOPPING);
+}
+
+TEST_F(Navigation, BackHomeAndRefreshKeepTheProgress) {
+    toSelection();
+    StartScene::isAllClean = true;
+    GameOther::_dangaoCount = 3;
+    tap(middleOf(house("fangjian2/bg_fangzi2_xuanze")));
+    app_->step(frames(1.2) + 2);
+    ASSERT_EQ(GameScene::_houseIndex, HOUSE_CLEARING);
+    auto room = [] { return GameScene::gameMediator; };
+    auto pressMenu = [&](Sprite* button) {
+        tap(button->worldPosition());
+        app_->step(frames(1.2));
+    };
+    pressMenu(MenuLayer::XMenuSprite);
+    pressMenu(MenuLayer::refreshMenuSprite);
+    app_->step();
+    EXPECT_EQ(screen(), "GameScene");
+    EXPECT_EQ(GameScene::_houseIndex, HOUSE_CLEARING);
+    ASSERT_NE(room(), nullptr);
+    pressMenu(MenuLayer::XMenuSprite);
+    pressMenu(MenuLayer::homeMenuSprite);
+    EXPECT_EQ(screen(), "StartScene");
+    EXPECT_TRUE(StartScene::_isNoStart);
+    tap(witchMiddle());
+    app_->step();
+    tap(middleOf(house("fangjian1/bg_fangzi1_xuanze")));
+    app_->step(frames(1.2) + 2);
+    pressMenu(MenuLayer::backMenuSprite);
+    EXPECT_EQ(screen(), "SelectScene");
+    EXPECT_TRUE(StartScene::isAllClean);
+    EXPECT_EQ(GameOther::_dangaoCount, 3);
+}
+
+TEST_F(Navigation, TheBackKeyOnlyAsksTheHostForItsMessage) {
+    int asked = 0;
+    HostBridge::shared().defineVoidMethod(kHostHelperClass, "showMessage", [&] { ++asked; });
+    toSelection();
+    app_->keyRelease(keys::kBack);
+    app_->step();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(screen(), "SelectScene");
+    tap(middleOf(house("fangjian3/bg_fangzi3_xuanze")));
+    app_->step(frames(1.2) + 2);
+    app_->keyRelease(keys::kBack);
+    app_->step();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(screen(), "GameScene");
+}
+
+} // namespace
