@@ -1,6 +1,7 @@
 // The test scene the host runs until the game's own application takes its
-// place: a night sky, a star that pulses and turns, a chime and a glide to
-// where the player touches, a tune, and the back key asking to quit.
+// place: a night sky, a witch's hat that pulses and wobbles, a click and a
+// glide to where the player touches, the title tune, and the back key
+// asking to quit.
 
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
@@ -25,20 +26,21 @@ public:
         Scene* scene = Scene::create();
         scene->addChild(ColorLayer::create({40, 44, 92, 255}));
 
-        Sprite* star = Sprite::create("testscene_star.png");
-        star->setName("star");
-        star->setPosition(window.width / 2, window.height / 2);
-        star->runAction(RepeatForever::create(Spawn::create(
-            {Sequence::create({ScaleTo::create(0.8, 1.15f), ScaleTo::create(0.8, 1.0f)}), RotateBy::create(1.6, 30)})));
-        scene->addChild(star);
+        Sprite* hat = Sprite::create("maozi_start.png");
+        hat->setName("hat");
+        hat->setPosition(window.width / 2, window.height / 2);
+        Action* pulse = Sequence::create({ScaleTo::create(0.8, 1.15f), ScaleTo::create(0.8, 1.0f)});
+        Action* wobble = Sequence::create({RotateTo::create(0.8, 8), RotateTo::create(0.8, -8)});
+        hat->runAction(RepeatForever::create(Spawn::create({pulse, wobble})));
+        scene->addChild(hat);
 
         TouchListener* touches = TouchListener::create();
-        touches->onBegan = [star](Touch* touch) {
-            AudioEngine::shared().playEffect("touch.wav");
-            star->stopActionByTag(kGlideTag);
+        touches->onBegan = [hat](Touch* touch) {
+            AudioEngine::shared().playEffect("buttonup.mp3");
+            hat->stopActionByTag(kGlideTag);
             Action* glide = MoveTo::create(0.3, touch->location());
             glide->setTag(kGlideTag);
-            star->runAction(glide);
+            hat->runAction(glide);
             return true;
         };
         InputDispatcher::shared().addListener(touches, scene);
@@ -49,7 +51,7 @@ public:
         };
         InputDispatcher::shared().addListener(keys, scene);
 
-        AudioEngine::shared().playMusic("testscene_tune.mp3");
+        AudioEngine::shared().playMusic("start.mp3");
         stage.runScene(scene);
         return true;
     }

@@ -33,8 +33,8 @@ TEST(RenderHeadlessRun, AScriptedRunAnswersEveryLineAndWritesAScreenshot) {
     const auto reply = lines(*output);
     ASSERT_EQ(reply.size(), 14u) << *output;
     for (const std::size_t i : {0, 1, 2, 4, 6, 8, 9, 11, 12, 13}) EXPECT_EQ(reply[i], "ok") << "line " << i;
-    EXPECT_NE(reply[3].find("\"picture\":\"testscene_star.png\""), std::string::npos);
-    EXPECT_NE(reply[5].find("{\"call\":\"playEffect\",\"file\":\"touch.wav\""), std::string::npos);
+    EXPECT_NE(reply[3].find("\"picture\":\"maozi_start.png\""), std::string::npos);
+    EXPECT_NE(reply[5].find("{\"call\":\"playEffect\",\"file\":\"buttonup.mp3\""), std::string::npos);
     EXPECT_EQ(reply[7], "[]");
     EXPECT_EQ(reply[10], "[\"showMessage\"]"); // recorded, never shown
 
@@ -44,11 +44,14 @@ TEST(RenderHeadlessRun, AScriptedRunAnswersEveryLineAndWritesAScreenshot) {
     ASSERT_EQ(image->height, 768);
     const std::uint8_t* sky = image->pixel(10, 10);
     EXPECT_EQ((std::vector<int>{sky[0], sky[1], sky[2], sky[3]}), (std::vector<int>{40, 44, 92, 255}));
-    // The star glided to the tap: its golden middle is there (y counted from the top in the image).
-    const std::uint8_t* star = image->pixel(700, 768 - 500);
-    EXPECT_GT(star[0], 200);
-    EXPECT_GT(star[1], 150);
-    EXPECT_LT(star[2], 150);
+    // The hat glided to the tap: the middle of its picture is there (y counted
+    // from the top in the image), whatever the hat's turn and pulse.
+    const auto picture = engine::readPng(
+        (std::filesystem::path(WP_HOST_PROGRAM).parent_path() / "assets" / "maozi_start.png").string());
+    ASSERT_TRUE(picture.has_value());
+    const std::uint8_t* middle = picture->pixel(picture->width / 2, picture->height / 2);
+    const std::uint8_t* hat = image->pixel(700, 768 - 500);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(hat[c], middle[c], 6) << "channel " << c;
 }
 
 TEST(RenderHeadlessRun, AScriptThatCannotBeReadEndsTheRun) {
