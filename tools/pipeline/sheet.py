@@ -14,6 +14,7 @@ import base64
 import json
 import math
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -58,14 +59,23 @@ def label(x, y, text, size=13):
             f'text-anchor="middle" fill="#3B2340">{text}</text>')
 
 
+# The screens' name suffixes; pictures without one go on the "other" sheet.
+SCREENS = ("start", "xuanze", "duihuakuang", "cooking", "clearing", "party", "shangcheng", "buzhi")
+
+
 def suffix_of(name):
-    parts = os.path.splitext(name)[0].split("_")
-    return parts[-1] if len(parts) > 1 and parts[0] and parts[-1].isalpha() else "other"
+    last = os.path.splitext(name)[0].rsplit("_", 1)[-1]
+    return last if last in SCREENS else "other"
+
+
+def natural(name):
+    """Sort key that puts "pian2" before "pian10"."""
+    return [int(t) if t.isdigit() else t for t in re.split(r"(\d+)", name)]
 
 
 def picture_sheets(root, prefix):
     groups = defaultdict(list)
-    for name in sorted(os.listdir(root)):
+    for name in sorted(os.listdir(root), key=natural):
         if name.endswith(".png") and not name.startswith("."):
             groups[suffix_of(name)].append(name)
     for suffix, names in sorted(groups.items()):
