@@ -224,8 +224,9 @@ def cast_magic():
 
 def leaves():
     rng = random.Random(141)
-    buf = silence(1.2)
-    for _ in range(40):
+    bed = shape(bandpass(noise(1.2, 142), 3000, 0.7), [(0, 0), (0.2, 1), (0.8, 0.8), (1.2, 0)])
+    buf = gain(bed, 0.25)
+    for _ in range(90):
         at = rng.uniform(0, 1.0)
         crackle = envelope(highpass(noise(0.04, rng.randint(0, 999)), 2500), attack=0.002, decay=0.01)
         mix_into(buf, crackle, at, rng.uniform(0.3, 1.0) * (1 - at * 0.6))
@@ -258,9 +259,11 @@ def button():
 
 
 def shutter():
-    clack = [(_click(0.02, 181, 2500), 0.0, 1.0), (_click(0.025, 182, 1800), 0.09, 0.9)]
-    wind = shape(bandpass(noise(0.35, 183), lambda t: 800 + 600 * t, 4.0), [(0, 0), (0.05, 0.5), (0.35, 0)])
-    return _finish(mix(0.6, *clack, (wind, 0.15, 0.4)))
+    # Click-clack of the shutter, then the little motor winding on.
+    clack = [(_click(0.02, 181, 2500), 0.0, 1.0), (_click(0.025, 182, 1800), 0.07, 0.9)]
+    motor = lowpass(tone(lambda t: 520 + 180 * t, 0.3, wave="saw"), 2400)
+    motor = shape(motor, [(0, 0), (0.04, 1), (0.24, 1), (0.3, 0)])
+    return _finish(mix(0.6, *clack, (motor, 0.16, 0.35)))
 
 
 def play():
