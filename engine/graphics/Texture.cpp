@@ -80,10 +80,18 @@ std::uint32_t Texture::glName() {
     std::uint32_t now = gpu::generation();
     if (now == 0) return 0;
     if (generation_ != now) { // first draw, or the old context is gone
+        glName_ = 0;
+        generation_ = now;
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        if (width_ > largest || height_ > largest) {
+            log(LogPriority::Warning, kTag, "\"%s\": %dx%d pixels is more than this GPU holds (%d a side); not drawn",
+                name_.c_str(), width_, height_, largest);
+            return 0;
+        }
         GLuint n = 0;
         glGenTextures(1, &n);
         glName_ = n;
-        generation_ = now;
         glBindTexture(GL_TEXTURE_2D, n);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -94,7 +102,7 @@ std::uint32_t Texture::glName() {
         }
         stale_ = !renderTarget_;
     }
-    if (stale_) upload();
+    if (stale_ && glName_) upload();
     return glName_;
 }
 

@@ -44,8 +44,9 @@ public:
     void updatePixels(std::span<const std::uint8_t> rgba);
 
     // ---- renderer side ------------------------------------------------------
-    // The GL texture name, made or refreshed as needed; needs a current
-    // context (gives 0 without one). The GL copy holds premultiplied alpha.
+    // The GL texture name, made or refreshed as needed. Gives 0 without a
+    // current context, and (after one log line per context) for a texture
+    // larger than the GPU can hold. The GL copy holds premultiplied alpha.
     std::uint32_t glName();
 
 protected:

@@ -71,6 +71,7 @@ bool RenderTexture::prepareFramebuffer() {
     if (now == 0) return false;
     if (generation_ == now) return true;
     const GLuint colour = texture_->glName();
+    if (!colour) return false;
     GLuint fb = 0;
     glGenFramebuffers(1, &fb);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);

@@ -195,8 +195,10 @@ void Renderer::flush() {
         glBlendFunc(GL_ONE, batchBlend_ == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         appliedBlend_ = batchBlend_;
     }
+    const GLuint textureName = texture->glName();
+    if (!textureName) return; // it cannot be had; the texture has said why
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture->glName());
+    glBindTexture(GL_TEXTURE_2D, textureName);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);

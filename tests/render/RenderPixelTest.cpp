@@ -140,5 +140,21 @@ TEST_F(RenderPixel, ReuploadedPixelsShowAtTheNextFrame) {
     EXPECT_EQ(logs.lines.size(), 1u);
 }
 
+TEST_F(RenderPixel, TextureLargerThanTheGpuHoldsIsLeftOutWithOneLine) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    auto* huge = Sprite::createWithTexture(Texture::create(largest + 1, 1, "huge"));
+    huge->setPosition(50, 50);
+    huge->setColor({0, 0, 0});
+    scene_->addChild(huge);
+    LogCapture logs;
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_TRUE(near(windowPixel(50, 50), {255, 0, 0, 255}, kExact)) << "the red ground shows";
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("huge"), std::string::npos) << logs.lines[0];
+}
+
 } // namespace
 } // namespace engine::test
