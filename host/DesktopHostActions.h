@@ -1,12 +1,14 @@
 #pragma once
-// The desktop's answers to the game's host methods: real dialogs, the
-// user's pictures folder, the desktop's mail composer and picture viewer.
+// The desktop's answers to the game's host methods: dialogs for the player,
+// the user's pictures folder, the desktop's mail composer (xdg-email) and
+// picture viewer (xdg-open), started with their arguments, never through a
+// shell. When a program is missing or gives up, the player is told, and
+// where the photo is.
 
 #include <functional>
+#include <string>
 
 #include "host/HostMethods.h"
-
-struct SDL_Window;
 
 namespace host {
 
@@ -14,9 +16,10 @@ class ChildWatch;
 class PhotoFolder;
 
 struct DesktopServices {
-    SDL_Window* window = nullptr;  // parent of the dialogs; may be null
-    std::function<void()> quit;    // ends the program after this frame
-    ChildWatch* children = nullptr; // hears when the mail composer gives up; outlives the actions
+    std::function<void(const std::string&)> tell; // shows the player a message
+    std::function<bool(const std::string&)> ask;  // asks a yes/no question; true for yes
+    std::function<void()> quit;                   // ends the program after this frame
+    ChildWatch* children = nullptr; // hears when a desktop program gives up; outlives the actions
     PhotoFolder* photos = nullptr;  // where photos go; outlives the actions
 };
 

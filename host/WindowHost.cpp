@@ -14,6 +14,7 @@
 #include "engine/core/Stage.h"
 #include "engine/render/Renderer.h"
 #include "host/DesktopHostActions.h"
+#include "host/Dialogs.h"
 #include "host/HostSetup.h"
 #include "host/PhotoFolder.h"
 #include "host/SdlInput.h"
@@ -88,8 +89,13 @@ int runWindow(const HostOptions& options) {
     bool quit = false;
     ChildWatch children;
     PhotoFolder photos = desktopPhotoFolder();
+    SDL_Window* sdlWindow = window->sdlWindow();
     defineHostMethods(engine::HostBridge::shared(),
-                      desktopHostActions({window->sdlWindow(), [&quit] { quit = true; }, &children, &photos}));
+                      desktopHostActions({.tell = [sdlWindow](const std::string& text) { tellPlayer(sdlWindow, text); },
+                                          .ask = [sdlWindow](const std::string& text) { return askPlayer(sdlWindow, text); },
+                                          .quit = [&quit] { quit = true; },
+                                          .children = &children,
+                                          .photos = &photos}));
 
     app->launchFinished();
     reportRewardIfAsked(options);
