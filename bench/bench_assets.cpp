@@ -13,8 +13,10 @@
 #include <string>
 
 #include "assets/AssetNames.h"
+#include "engine/armature/ArmatureDecoder.h"
 #include "engine/graphics/Image.h"
 #include "engine/layout/LayoutDecoder.h"
+#include "engine/particles/ParticleConfig.h"
 
 namespace {
 
@@ -46,16 +48,18 @@ void addLayoutPictures(const char* layout, std::set<std::string>& pictures) {
     }
 }
 
-// Every quoted value of `key` in a text file ("picture" in an animation,
-// "texture" in a particle file): the pictures those files make the screen load.
-void addQuoted(const fs::path& file, const std::string& key, std::set<std::string>& pictures) {
-    const std::string text = readAll(file);
-    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
-        const auto open = text.find_first_of("\">", at + key.size() + 1);
-        const auto close = text.find_first_of("\"<", open + 1);
-        if (open == std::string::npos || close == std::string::npos) break;
-        pictures.insert(text.substr(open + 1, close - open - 1));
+void addAnimationPictures(const std::string& name, std::set<std::string>& pictures) {
+    std::string problem;
+    if (auto data = engine::decodeArmature(readAll(kBuilt / (name + ".ExportJson")), problem)) {
+        for (const auto& bone : data->bones) {
+            for (const auto& display : bone.displays) pictures.insert(display.picture);
+        }
     }
+}
+
+void addParticleTexture(const std::string& file, std::set<std::string>& pictures) {
+    std::string problem;
+    if (auto config = engine::decodeParticles(readAll(kBuilt / file), problem)) pictures.insert(config->texture);
 }
 
 void addFrames(std::string_view pattern, int count, std::set<std::string>& pictures) {
@@ -67,8 +71,8 @@ void addFrames(std::string_view pattern, int count, std::set<std::string>& pictu
 std::set<std::string> titlePictures() {
     std::set<std::string> pictures{assets::kRewardBadge};
     addLayoutPictures(assets::kTitleLayout, pictures);
-    addQuoted(kBuilt / (std::string(assets::kTitleAnimation) + ".ExportJson"), "\"picture\"", pictures);
-    addQuoted(kBuilt / (std::string(assets::kTitleSparkles) + "_android.plist"), "<key>texture</key>", pictures);
+    addAnimationPictures(assets::kTitleAnimation, pictures);
+    addParticleTexture(std::string(assets::kTitleSparkles) + "_android.plist", pictures);
     return pictures;
 }
 
@@ -80,7 +84,7 @@ std::set<std::string> selectionPictures() {
     addFrames(assets::kFlowerPotFrames, assets::kFlowerPotFrameCount, pictures);
     addFrames(assets::kPopperPieces, assets::kPopperPieceCount, pictures);
     for (const char* effect : {assets::kFountain, assets::kPoppers}) {
-        addQuoted(kBuilt / (std::string(effect) + "_android.plist"), "<key>texture</key>", pictures);
+        addParticleTexture(std::string(effect) + "_android.plist", pictures);
     }
     return pictures;
 }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "assets/AssetNames.h"
+#include "engine/armature/ArmatureDecoder.h"
 #include "engine/graphics/Image.h"
 #include "engine/layout/LayoutDecoder.h"
+#include "engine/particles/ParticleConfig.h"
 
 namespace assets::test {
 namespace {
@@ -73,6 +76,18 @@ std::optional<engine::LayoutData> layout(const std::string& name) {
     auto data = engine::decodeLayout(readAll(kRoot / name), problem);
     EXPECT_TRUE(data) << name << ": " << problem;
     return data;
+}
+
+std::optional<engine::ArmatureData> armature(const std::string& name) {
+    std::string problem;
+    auto data = engine::decodeArmature(readAll(kRoot / (name + ".ExportJson")), problem);
+    EXPECT_TRUE(data) << name << ": " << problem;
+    return data;
+}
+
+void expectPicture(const std::string& file, const std::string& owner) {
+    auto image = engine::readPng((kRoot / file).string());
+    EXPECT_TRUE(image && !image->empty()) << owner << " shows " << file << ", which is missing or does not decode";
 }
 
 // Index of the node at `path` ("a/b": b, a child of a, a child of the root),
@@ -150,11 +165,24 @@ TEST_P(AssetCheck, IsInTheRootAndLoads) {
         auto data = layout(f.name);
         ASSERT_TRUE(data);
         for (const auto& node : data->nodes) {
-            if (node.kind == engine::LayoutClass::Sprite) {
-                EXPECT_TRUE(fs::is_regular_file(kRoot / node.picture))
-                    << f.name << ": node " << node.name << " shows missing picture " << node.picture;
-            }
+            if (node.kind == engine::LayoutClass::Sprite) expectPicture(node.picture, f.name + " node " + node.name);
         }
+        break;
+    }
+    case Kind::Animation: {
+        auto data = armature(f.name.substr(0, f.name.size() - std::string_view(".ExportJson").size()));
+        ASSERT_TRUE(data);
+        for (const auto& bone : data->bones) {
+            for (const auto& display : bone.displays) expectPicture(display.picture, f.name + " bone " + bone.name);
+        }
+        break;
+    }
+    case Kind::Particles:
+    case Kind::PlatformParticles: {
+        std::string problem;
+        auto config = engine::decodeParticles(readAll(path), problem);
+        ASSERT_TRUE(config) << f.name << ": " << problem;
+        expectPicture(config->texture, f.name);
         break;
     }
     case Kind::Sound:
@@ -168,11 +196,8 @@ TEST_P(AssetCheck, IsInTheRootAndLoads) {
         EXPECT_GT(peak, 3000) << f.name << " is (nearly) silent";
         break;
     }
-    case Kind::Shader: // built and drawn by RenderAssetShaders
-    case Kind::Animation:
-    case Kind::Particles:
-    case Kind::PlatformParticles:
-        break; // their contents are checked by the suites below
+    case Kind::Shader:
+        break; // built and drawn by RenderAssetShaders
     }
 }
 
@@ -211,6 +236,54 @@ TEST(AssetLayouts, DialogPartsAreHiddenSpritesOfTheRoot) {
         const auto& node = data->nodes[static_cast<std::size_t>(i)];
         EXPECT_EQ(node.kind, engine::LayoutClass::Sprite) << part;
         EXPECT_FALSE(node.visible) << part;
+    }
+}
+
+// ---- the opening animation of the title scene --------------------------------------
+
+TEST(AssetAnimations, TitleHasItsOpeningIdleMovementsAndTouchBone) {
+    auto data = armature(kTitleAnimation);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->name, kTitleAnimation);
+    ASSERT_GE(data->movements.size(), 1u + kTitleIdleMovements);
+    EXPECT_EQ(data->movements[0].name, kTitleOpening);
+    for (int i = 1; i <= kTitleIdleMovements; ++i) {
+        const auto& idle = data->movements[static_cast<std::size_t>(i)];
+        // The screen picks the next idle movement when one completes, so
+        // none may loop, and none may be taken for the opening.
+        EXPECT_FALSE(idle.loop) << idle.name;
+        EXPECT_EQ(idle.name.find(kTitleOpening), std::string::npos) << idle.name;
+        EXPECT_GE(idle.tracks.size(), 2u) << idle.name << " moves too little to be seen";
+    }
+    const int bone = data->boneIndex(kTitleTouchBone);
+    ASSERT_GE(bone, 0);
+    const auto& touch = data->bones[static_cast<std::size_t>(bone)];
+    ASSERT_GE(touch.rest.display, 0) << "the touch part must be shown to be touched";
+    auto image = engine::readPng((kRoot / touch.displays[static_cast<std::size_t>(touch.rest.display)].picture).string());
+    ASSERT_TRUE(image);
+    EXPECT_GE(std::min(image->width, image->height), 120) << "big enough for a child's finger";
+}
+
+TEST(AssetAnimations, TitleIdleMovementsLookDifferentFromOneAnother) {
+    auto data = armature(kTitleAnimation);
+    ASSERT_TRUE(data);
+    // Which bones a movement moves, by name: two idle movements that move the
+    // same bones the same way would look alike.
+    const auto signature = [&](const engine::MovementData& m) {
+        std::vector<std::pair<std::string, std::size_t>> moved;
+        for (const auto& track : m.tracks) {
+            moved.emplace_back(data->bones[static_cast<std::size_t>(track.bone)].name, track.frames.size());
+        }
+        std::sort(moved.begin(), moved.end());
+        return moved;
+    };
+    for (int a = 1; a <= kTitleIdleMovements; ++a) {
+        for (int b = a + 1; b <= kTitleIdleMovements; ++b) {
+            EXPECT_NE(signature(data->movements[static_cast<std::size_t>(a)]),
+                      signature(data->movements[static_cast<std::size_t>(b)]))
+                << data->movements[static_cast<std::size_t>(a)].name << " and "
+                << data->movements[static_cast<std::size_t>(b)].name;
+        }
     }
 }
 
