@@ -1,5 +1,5 @@
-// The whole program, headless: a script taps, waits, dumps and takes a shot
-// of the test scene, and the shot is a real PNG showing it.
+// The whole program, headless: a script waits, dumps and takes a shot of
+// the title, and the shot is a real PNG showing it.
 
 #include <gtest/gtest.h>
 
@@ -24,34 +24,33 @@ TEST(RenderHeadlessRun, AScriptedRunAnswersEveryLineAndWritesAScreenshot) {
     support::TempFolder temp;
     const std::string shot = (temp.path() / "shot.png").string();
     const auto script = temp.path() / "run.txt";
-    std::ofstream(script) << "seed 3\ntap 700 500\nwait 0.5\ndump -\nsounds -\ncalls -\nkey back\ncalls -\nshot "
-                          << shot << "\nquit\n";
+    // Past the splash to the title, where the witch and her play button wait.
+    std::ofstream(script) << "seed 3\nwait 5\ndump -\nsounds -\ncalls -\nkey back\ncalls -\nshot " << shot
+                          << "\nquit\n";
 
     const auto output = programOutput({WP_HOST_PROGRAM, "--headless", "--script", script.string(), "--pictures",
                                        temp.path().string()});
     ASSERT_TRUE(output.has_value()) << "the run failed";
     const auto reply = lines(*output);
-    ASSERT_EQ(reply.size(), 14u) << *output;
-    for (const std::size_t i : {0, 1, 2, 4, 6, 8, 9, 11, 12, 13}) EXPECT_EQ(reply[i], "ok") << "line " << i;
-    EXPECT_NE(reply[3].find("\"picture\":\"maozi_start.png\""), std::string::npos);
-    EXPECT_NE(reply[5].find("{\"call\":\"playEffect\",\"file\":\"buttonup.mp3\""), std::string::npos);
-    EXPECT_EQ(reply[7], "[]");
-    EXPECT_EQ(reply[10], "[\"showMessage\"]"); // recorded, never shown
+    ASSERT_EQ(reply.size(), 13u) << *output;
+    for (const std::size_t i : {0, 1, 3, 5, 7, 8, 10, 11, 12}) EXPECT_EQ(reply[i], "ok") << "line " << i;
+    EXPECT_NE(reply[2].find("\"class\":\"StartScene\""), std::string::npos);
+    EXPECT_NE(reply[2].find("\"name\":\"kaichang\""), std::string::npos);
+    EXPECT_NE(reply[4].find("{\"call\":\"playMusic\",\"file\":\"start.mp3\""), std::string::npos);
+    EXPECT_EQ(reply[9], "[\"showMessage\"]"); // recorded, never shown
 
     const auto image = engine::readPng(shot);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1024);
     ASSERT_EQ(image->height, 768);
-    const std::uint8_t* sky = image->pixel(10, 10);
-    EXPECT_EQ((std::vector<int>{sky[0], sky[1], sky[2], sky[3]}), (std::vector<int>{40, 44, 92, 255}));
-    // The hat glided to the tap: the middle of its picture is there (y counted
-    // from the top in the image), whatever the hat's turn and pulse.
-    const auto picture = engine::readPng(
-        (std::filesystem::path(WP_HOST_PROGRAM).parent_path() / "assets" / "maozi_start.png").string());
-    ASSERT_TRUE(picture.has_value());
-    const std::uint8_t* middle = picture->pixel(picture->width / 2, picture->height / 2);
-    const std::uint8_t* hat = image->pixel(700, 768 - 500);
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(hat[c], middle[c], 6) << "channel " << c;
+    // The play button is drawn where its bone stands: 110 right of and 150
+    // below the window's middle (y counted from the top in the image).
+    const auto button = engine::readPng(
+        (std::filesystem::path(WP_HOST_PROGRAM).parent_path() / "assets" / "anniu_start.png").string());
+    ASSERT_TRUE(button.has_value());
+    const std::uint8_t* expected = button->pixel(button->width / 2 - 55, button->height / 2);
+    const std::uint8_t* drawn = image->pixel(512 + 110 - 55, 384 + 150); // on the green disc, whatever its pulse
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(drawn[c], expected[c], 20) << "channel " << c;
 }
 
 TEST(RenderHeadlessRun, AScriptThatCannotBeReadEndsTheRun) {
