@@ -31,7 +31,8 @@ public:
     // The child that shows the picture.
     Sprite* sprite() const { return sprite_; }
 
-    // Starts drawing into the picture, cleared to transparent.
+    // Starts drawing into the picture, cleared to transparent. Does nothing
+    // while already drawing into it.
     void begin();
     // Draws `tree` with all its children as it appears on screen (its
     // parents' transform and opacity included). Only between begin and end.

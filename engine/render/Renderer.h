@@ -68,7 +68,8 @@ public:
     void drawFrame(Scene* scene);
     // Makes drawFrame the stage's draw hook (until the stage shuts down).
     void attachTo(Stage& stage);
-    // Runs `task` once, right after the next frame has been drawn.
+    // Runs `task` once, right after the next frame has been drawn. Tasks
+    // still waiting when the renderer goes are dropped without running.
     void afterNextFrame(std::function<void()> task);
     // Draw calls and quads of the last frame drawn (render-texture passes
     // made since the frame before count towards it).
@@ -79,7 +80,9 @@ public:
     // space to target pixels), showing `coords` of the texture, tinted by
     // `color` and faded by `opacity`, blended by `blend`. Null program: the
     // standard one; a program that cannot be built also falls back to it.
-    // Null texture: nothing.
+    // Null texture: nothing. The texture and program must live until the
+    // batch is sent (at the latest when the pass ends), as the ones a node
+    // holds do.
     void drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
                   const TexCoords& coords, Color3 color, std::uint8_t opacity, BlendMode blend = BlendMode::Normal);
     // A rectangle of one colour.
@@ -94,6 +97,8 @@ public:
     // own colour texture, if any) are skipped: GL cannot read a texture
     // while drawing into it.
     void beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture = nullptr);
+    // Sends pending quads and goes back to the previous target (with no
+    // matching beginTarget it only sends them).
     void endTarget();
 
 private:
