@@ -13,7 +13,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/graphics/Texture.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/platform/Window.h"
@@ -68,6 +71,27 @@ public:
 private:
     Ptr<Texture> texture_;
     BlendMode blend_ = BlendMode::Normal;
+};
+
+// Pictures and shaders come from `folder` while alive, and from the asset
+// root before it afterwards; the picture and texture caches start and end empty.
+class AssetRootScope {
+public:
+    explicit AssetRootScope(const std::string& folder) : previous_(assetRoot()) {
+        setAssetRoot(folder);
+        TextureCache::shared().installPictureLoader();
+    }
+    ~AssetRootScope() {
+        Pictures::shared().setLoader({});
+        Pictures::shared().clear();
+        TextureCache::shared().clear();
+        setAssetRoot(previous_);
+    }
+    AssetRootScope(const AssetRootScope&) = delete;
+    AssetRootScope& operator=(const AssetRootScope&) = delete;
+
+private:
+    std::string previous_;
 };
 
 // Collects log lines while alive.

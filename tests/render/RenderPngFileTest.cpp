@@ -8,10 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/graphics/AssetFiles.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/Pictures.h"
-#include "engine/graphics/TextureCache.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -75,14 +71,11 @@ TEST_P(RenderBadPng, LoadsAsNoneWithOneLineNamingTheFile) {
     } else if (bad.bytes) {
         writeBytes(bad.name, bad.bytes);
     }
-    setAssetRoot(dir_.string());
-    TextureCache::shared().installPictureLoader();
+    AssetRootScope root(dir_.string());
     LogCapture logs;
     EXPECT_FALSE(Pictures::shared().find(bad.name).has_value());
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_NE(logs.lines[0].find(bad.name), std::string::npos) << logs.lines[0];
-    Pictures::shared().setLoader({});
-    Pictures::shared().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderBadFiles, RenderBadPng,
@@ -90,6 +83,25 @@ INSTANTIATE_TEST_SUITE_P(RenderBadFiles, RenderBadPng,
                                            BadFile{"empty", "empty.png", "", false},
                                            BadFile{"not a PNG", "text.png", "this is not a picture", false},
                                            BadFile{"cut off halfway", "cut.png", nullptr, true}));
+
+TEST_F(RenderPngFiles, PicturesAreTheAssetRootsPngFilesLoadedOnce) {
+    ASSERT_TRUE(writePng((dir_ / "pot.png").string(), checker()));
+    AssetRootScope root(dir_.string());
+
+    Texture* first = TextureCache::shared().texture("pot.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->image().rgba, checker().rgba);
+    fs::remove(dir_ / "pot.png"); // from now on only the cache has it
+    EXPECT_EQ(TextureCache::shared().texture("pot.png"), first);
+    auto picture = Pictures::shared().find("pot.png");
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->texture.get(), first);
+    EXPECT_EQ(picture->rect, (Rect{0, 0, 3, 2}));
+
+    LogCapture logs;
+    EXPECT_EQ(TextureCache::shared().texture("../pot.png"), nullptr) << "only plain names";
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
 
 TEST_F(RenderPngFiles, WriteIntoAnUnwritableFolderLeavesNoFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";

@@ -6,7 +6,6 @@
 
 #include <fstream>
 
-#include "engine/graphics/AssetFiles.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Sprite.h"
 
@@ -43,15 +42,12 @@ public:
         write("gray.vsh", kVertex);
         write("gray.fsh", kGrayFragment);
         write("broken.fsh", kBrokenFragment);
-        previous_ = assetRoot();
-        setAssetRoot(folder_.path().string());
     }
-    ~ShaderFiles() { setAssetRoot(previous_); }
 
 private:
     void write(const char* name, const char* text) { std::ofstream(folder_.path() / name) << text; }
     support::TempFolder folder_;
-    std::string previous_;
+    AssetRootScope root_{folder_.path().string()};
 };
 
 class RenderShader : public RenderTest {
