@@ -318,10 +318,12 @@ def jobs(ctx):
     out += [wpjobs.picture(f"chanzi{i}_fangzi2_xuanze.png", soil(i)) for i in range(1, 4)]
     out += [wpjobs.picture(f"pian{i}_start.png", confetti(i - 1)) for i in range(1, 16)]
     out.append(particles.effect(
-        "penshui_android.plist", "shuidi_xuanze.png", maxParticles=120, life=1.1, lifeVariance=0.2,
-        speed=330, speedVariance=40, angle=90, angleVariance=14, gravityY=-620, startSize=26,
-        startSizeVariance=6, endSize=14, startColorRed=0.85, startColorGreen=0.95, startColorBlue=1.0,
-        endColorRed=0.7, endColorGreen=0.9, endColorBlue=1.0, endColorAlpha=0.2, positionVarianceX=6))
+        # The house screen shows it at a third of its size: about 90 points high there.
+        "penshui_android.plist", "shuidi_xuanze.png", maxParticles=150, emissionRate=70, life=2.0,
+        lifeVariance=0.2, speed=560, speedVariance=50, angle=90, angleVariance=10, gravityY=-560,
+        startSize=44, startSizeVariance=8, endSize=30, startColorRed=0.85, startColorGreen=0.95,
+        startColorBlue=1.0, endColorRed=0.7, endColorGreen=0.9, endColorBlue=1.0, endColorAlpha=0.2,
+        positionVarianceX=8))
     # The burst is mirrored on both axes by the house screen, so it is written
     # shooting down and falling up: on screen it shoots up and falls.
     out.append(particles.effect(
