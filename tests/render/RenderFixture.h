@@ -74,7 +74,8 @@ private:
 };
 
 // Pictures and shaders come from `folder` while alive, and from the asset
-// root before it afterwards; the picture and texture caches start and end empty.
+// root before it afterwards; the picture and texture caches start and end
+// empty, and what they loaded is freed.
 class AssetRootScope {
 public:
     explicit AssetRootScope(const std::string& folder) : previous_(assetRoot()) {
@@ -85,6 +86,7 @@ public:
         Pictures::shared().setLoader({});
         Pictures::shared().clear();
         TextureCache::shared().clear();
+        ReleasePool::drain(); // what the caches made and nobody kept goes now
         setAssetRoot(previous_);
     }
     AssetRootScope(const AssetRootScope&) = delete;
