@@ -109,25 +109,39 @@ def _pentatonic_near(root, low, high):
     return [root + o + p for o in range(-24, 36, 12) for p in PENTATONIC if low <= root + o + p <= high]
 
 
-def _phrase(track, rng, chords):
-    """One bar list of (beat, length, note) for the given chords."""
+def _phrase(track, rng, chords, resolve=False):
+    """Bars of (beat, length, note) over the given chords.
+
+    Each bar starts on the chord tone nearest a gentle arch across the
+    phrase, then walks the pentatonic scale by steps, turning now and then;
+    with `resolve` the phrase comes to rest on the chord's root.
+    """
     scale = _pentatonic_near(track.root, track.root + 2, track.root + 19)
-    pos = rng.randrange(2, len(scale) - 2)
     bars = []
-    for degree in chords:
-        chord = {n % 12 for n in _triad(track.root, degree)}
+    pos = len(scale) // 2
+    for b, degree in enumerate(chords):
+        chord = [n % 12 for n in _triad(track.root, degree)]
+        target = round(len(scale) * (0.3 + 0.35 * math.sin(math.pi * (b + 0.5) / len(chords))))
+        tones = [i for i, n in enumerate(scale) if n % 12 in chord]
+        pos = min(tones, key=lambda i: (abs(i - target) + abs(i - pos) * 0.5, rng.random()))
         rhythm = rng.choice(track.rhythms)
-        bar, beat = [], 0.0
-        for length in rhythm:
-            pos = max(0, min(len(scale) - 1, pos + rng.choice((-2, -1, -1, 0, 1, 1, 2))))
-            if beat == int(beat):  # strong beats land on a chord tone when one is near
-                for d in (0, 1, -1, 2, -2):
-                    if 0 <= pos + d < len(scale) and scale[pos + d] % 12 in chord:
-                        pos += d
-                        break
+        bar, beat = [(0.0, rhythm[0], scale[pos])], rhythm[0]
+        direction = rng.choice((-1, 1))
+        for length in rhythm[1:]:
+            step = rng.choice((1, 1, 1, 2)) * direction
+            if not 0 <= pos + step < len(scale):
+                direction, step = -direction, -step
+            pos += step
+            if rng.random() < 0.3:
+                direction = -direction
             bar.append((beat, length, scale[pos]))
             beat += length
         bars.append(bar)
+    if resolve:
+        beat, length, _ = bars[-1][-1]
+        # The root where the scale has it (IV's root is not pentatonic), else a chord tone.
+        ends = [i for i, n in enumerate(scale) if n % 12 == chord[0]] or tones
+        bars[-1][-1] = (beat, length, scale[min(ends, key=lambda i: abs(i - pos))])
     return bars
 
 
@@ -135,7 +149,7 @@ def render(track):
     rng = random.Random(track.seed)
     half = len(track.chords) // 2
     a = _phrase(track, rng, track.chords[:half])
-    a2 = a[:-1] + _phrase(track, rng, track.chords[half - 1:half])
+    a2 = a[:-1] + _phrase(track, rng, track.chords[half - 1:half], resolve=True)
     b = _phrase(track, rng, track.chords[half:])
     # A A' B A': the tune comes back before the loop starts again.
     melody = a + a2 + b + a2
@@ -183,7 +197,7 @@ TRACKS = {
                         {"kick": [0, 2], "hat": [1, 3], "block": [2.5]}, seed=23, comp="arp"),
     # Yard: a whistled working song, bright and steady.
     "clearing.mp3": Track(124, 4, 65, [I, V, VI, IV, I, IV, V, I], "whistle",
-                          [[2, 1, 1], [1, 1, 2], [1.5, 0.5, 2], [4]],
+                          [[2, 1, 1], [1, 1, 2], [1.5, 0.5, 2], [1, 0.5, 0.5, 1, 1]],
                           {"kick": [0, 2], "snare": [1, 3], "hat": [0.5, 1.5, 2.5, 3.5]}, seed=37,
                           lead_gain=0.4),
     # Kitchen: a jaunty swung tune with wood blocks, like pots and spoons.
@@ -193,7 +207,7 @@ TRACKS = {
                          comp="arp", swing=0.16, lead_gain=0.6),
     # Shop and party room: a festive dance with bells and a full beat.
     "buzhifangjian.mp3": Track(126, 4, 70 - 12, [I, V, VI, IV, I, V, IV, V], "bell",
-                               [[1, 0.5, 0.5, 1, 1], [0.5, 0.5, 0.5, 0.5, 2], [2, 2], [1, 1, 1, 1]],
+                               [[1, 0.5, 0.5, 1, 1], [0.5, 0.5, 0.5, 0.5, 2], [1.5, 0.5, 1, 1], [1, 1, 1, 1]],
                                {"kick": [0, 1, 2, 3], "snare": [1, 3], "hat": [0.5, 1.5, 2.5, 3.5]},
                                seed=53, comp="arp"),
 }
