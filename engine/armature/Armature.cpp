@@ -2,13 +2,15 @@
 
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
 Armature* Armature::create(const std::string& name) {
     auto data = ArmatureDataManager::shared().find(name);
     if (!data) {
-        log(LogPriority::Error, "armature", "\"%s\": no animation of this name is registered", name.c_str());
+        log(LogPriority::Error, "armature", "%s: no animation of this name is registered",
+            formats::quoted(name).c_str());
         return nullptr;
     }
     return createWithData(std::move(data));

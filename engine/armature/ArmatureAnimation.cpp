@@ -6,6 +6,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
@@ -53,8 +54,8 @@ int ArmatureAnimation::movementCount() const { return static_cast<int>(armature_
 void ArmatureAnimation::play(std::string_view name, float duration, int loop) {
     const int index = armature_.data().movementIndex(name);
     if (index < 0) {
-        log(LogPriority::Error, "armature", "\"%s\": no movement \"%.*s\"", armature_.data().name.c_str(),
-            static_cast<int>(name.size()), name.data());
+        log(LogPriority::Error, "armature", "%s: no movement %s", formats::quoted(armature_.data().name).c_str(),
+            formats::quoted(name).c_str());
         return;
     }
     playWithIndex(index, duration, loop);
@@ -62,8 +63,8 @@ void ArmatureAnimation::play(std::string_view name, float duration, int loop) {
 
 void ArmatureAnimation::playWithIndex(int index, float duration, int loop) {
     if (index < 0 || index >= movementCount()) {
-        log(LogPriority::Error, "armature", "\"%s\": no movement with index %d (it has %d)",
-            armature_.data().name.c_str(), index, movementCount());
+        log(LogPriority::Error, "armature", "%s: no movement with index %d (it has %d)",
+            formats::quoted(armature_.data().name).c_str(), index, movementCount());
         return;
     }
     const MovementData& m = armature_.data().movements[static_cast<std::size_t>(index)];

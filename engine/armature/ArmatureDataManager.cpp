@@ -2,7 +2,9 @@
 
 #include "engine/armature/ArmatureDecoder.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
@@ -15,8 +17,8 @@ bool picturesExist(const ArmatureData& data, const std::string& file) {
     for (const BoneData& bone : data.bones) {
         for (const DisplayData& d : bone.displays) {
             if (!Pictures::shared().find(d.picture)) {
-                log(LogPriority::Error, kTag, "%s: bone \"%s\" shows the missing picture \"%s\"", file.c_str(),
-                    bone.name.c_str(), d.picture.c_str());
+                log(LogPriority::Error, kTag, "%s: bone %s shows the missing picture %s", file.c_str(),
+                    formats::quoted(bone.name).c_str(), formats::quoted(d.picture).c_str());
                 return false;
             }
         }
@@ -31,6 +33,13 @@ ArmatureDataManager& ArmatureDataManager::shared() {
     return instance;
 }
 
+bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
+    // Rooms register their files each time they open; read each once.
+    if (findByFile(file)) return true;
+    auto text = readAssetText(file, kTag);
+    return text && addArmatureText(*text, file);
+}
+
 bool ArmatureDataManager::addArmatureText(std::string_view text, const std::string& file) {
     std::string problem;
     auto data = decodeArmature(text, problem);
@@ -40,6 +49,7 @@ bool ArmatureDataManager::addArmatureText(std::string_view text, const std::stri
     }
     if (!picturesExist(*data, file)) return false;
     const std::string name = data->name;
+    nameOfFile_[file] = name;
     byName_[name] = std::make_shared<const ArmatureData>(std::move(*data));
     return true;
 }
@@ -49,8 +59,14 @@ std::shared_ptr<const ArmatureData> ArmatureDataManager::find(std::string_view n
     return it == byName_.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<const ArmatureData> ArmatureDataManager::findByFile(std::string_view file) const {
+    auto it = nameOfFile_.find(file);
+    return it == nameOfFile_.end() ? nullptr : find(it->second);
+}
+
 void ArmatureDataManager::clear() {
     byName_.clear();
+    nameOfFile_.clear();
 }
 
 } // namespace engine

@@ -20,16 +20,22 @@ class ArmatureDataManager {
 public:
     static ArmatureDataManager& shared();
 
+    // Reads and registers the asset file of that plain name; true when its
+    // armature is registered. A file registered before is not read again.
+    bool addArmatureFileInfo(const std::string& file);
     // Registers the armature held in `text`; `file` names it in messages and
     // as the key of later calls. A name registered before is replaced.
     bool addArmatureText(std::string_view text, const std::string& file);
     // The data registered under an armature name, or null.
     std::shared_ptr<const ArmatureData> find(std::string_view name) const;
+    // The data a file registered, or null.
+    std::shared_ptr<const ArmatureData> findByFile(std::string_view file) const;
     // Forgets every registration (armatures alive keep their data).
     void clear();
 
 private:
     std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> byName_;
+    std::map<std::string, std::string, std::less<>> nameOfFile_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/armature/JsonFields.h"
 #include "engine/formats/LoadLimits.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ constexpr double kS = formats::kMaxScale;
 std::string label(const char* what, std::size_t index, const Value& v) {
     std::string s = std::string(what) + " " + std::to_string(index);
     const Value* name = v.isObject() ? v.find("name") : nullptr;
-    if (name && name->isString()) s += " (\"" + name->string() + "\")";
+    if (name && name->isString()) s += " (" + formats::quoted(name->string()) + ")";
     return s;
 }
 
@@ -59,7 +60,7 @@ bool readBone(const Value& v, std::size_t index, ArmatureData& armature, std::st
     if (named.ok() && armature.boneIndex(bone.name) >= 0) named.fail("a second bone of this name");
     if (named.ok() && !parent.empty()) {
         bone.parent = armature.boneIndex(parent);
-        if (bone.parent < 0) named.fail("parent \"" + parent + "\" is not an earlier bone");
+        if (bone.parent < 0) named.fail("parent " + formats::quoted(parent) + " is not an earlier bone");
     }
     if (const Value* displays = named.member("displays", Value::Kind::Array)) {
         if (displays->items().size() > static_cast<std::size_t>(kArmatureMaxDisplays)) {
@@ -90,7 +91,7 @@ bool readEasing(Fields& f, KeyFrame& key) {
             return true;
         }
     }
-    f.fail("unknown easing \"" + easing + "\"");
+    f.fail("unknown easing " + formats::quoted(easing));
     return false;
 }
 
@@ -130,11 +131,11 @@ bool readMovement(const Value& v, std::size_t index, ArmatureData& armature, std
             if (!named.ok()) break;
             const int b = armature.boneIndex(boneName);
             if (b < 0) {
-                named.fail("key frames for \"" + boneName + "\", which is not a bone");
+                named.fail("key frames for " + formats::quoted(boneName) + ", which is not a bone");
                 break;
             }
             BoneTrack track;
-            if (!readTrack(frames, where + " bone \"" + boneName + "\"", armature.bones[static_cast<std::size_t>(b)], b,
+            if (!readTrack(frames, where + " bone " + formats::quoted(boneName), armature.bones[static_cast<std::size_t>(b)], b,
                            movement.duration, track, problem))
                 return false;
             movement.tracks.push_back(std::move(track));

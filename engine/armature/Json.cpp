@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/formats/Messages.h"
+
 namespace engine::json {
 
 const Value* Value::find(std::string_view key) const {
@@ -76,7 +78,7 @@ private:
         if (literal("false")) return Value::makeBool(false);
         if (literal("null")) return Value::makeNull();
         if (c == '-' || (c >= '0' && c <= '9')) return number();
-        return fail(std::string("unexpected character '") + c + "'");
+        return fail("unexpected character " + formats::quoted(std::string_view(&c, 1)));
     }
 
     std::optional<Value> number() {
@@ -176,7 +178,7 @@ private:
                 appendUtf8(out, *cp);
                 break;
             }
-            default: return fail(std::string("unknown escape \\") + e);
+            default: return fail("unknown escape: a backslash before " + formats::quoted(std::string_view(&e, 1)));
             }
         }
     }
@@ -207,7 +209,7 @@ private:
             if (at_ >= text_.size() || text_[at_] != '"') return fail("expected a key in quotes");
             auto key = string();
             if (!key) return std::nullopt;
-            if (!keys.insert(*key).second) return fail("key \"" + *key + "\" given twice");
+            if (!keys.insert(*key).second) return fail("key " + formats::quoted(*key) + " given twice");
             skipSpace();
             if (!literal(":")) return fail("expected ':' after a key");
             auto v = value(depth);

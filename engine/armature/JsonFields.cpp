@@ -76,7 +76,7 @@ bool Fields::finish() {
     if (!ok()) return false;
     for (std::size_t i = 0; i < asked_.size(); ++i) {
         if (!asked_[i]) {
-            fail("unknown field \"" + object_.members()[i].first + "\"");
+            fail("unknown field " + formats::quoted(object_.members()[i].first));
             return false;
         }
     }

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/scene/Sprite.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
@@ -17,8 +19,8 @@ Node* makeNode(const LayoutNode& d, const std::string& file) {
     Node* node = nullptr;
     if (d.kind == LayoutClass::Sprite) {
         if (!Pictures::shared().find(d.picture)) {
-            log(LogPriority::Error, kTag, "%s: node \"%s\" shows the missing picture \"%s\"", file.c_str(),
-                d.name.c_str(), d.picture.c_str());
+            log(LogPriority::Error, kTag, "%s: node %s shows the missing picture %s", file.c_str(),
+                formats::quoted(d.name).c_str(), formats::quoted(d.picture).c_str());
             return nullptr;
         }
         Sprite* sprite = Sprite::create(d.picture);
@@ -61,7 +63,8 @@ Node* buildLayout(const LayoutData& layout, const std::string& file) {
         while (!open.empty() && open.back().left == 0) open.pop_back();
         if (open.empty()) {
             if (root) {
-                log(LogPriority::Error, kTag, "%s: node \"%s\" lies outside the tree", file.c_str(), d.name.c_str());
+                log(LogPriority::Error, kTag, "%s: node %s lies outside the tree", file.c_str(),
+                    formats::quoted(d.name).c_str());
                 return nullptr;
             }
             root = node;
@@ -83,6 +86,11 @@ Node* loadLayout(std::string_view bytes, const std::string& file) {
         return nullptr;
     }
     return buildLayout(*layout, file);
+}
+
+Node* loadLayoutFile(const std::string& file) {
+    auto bytes = readAssetText(file, kTag);
+    return bytes ? loadLayout(*bytes, file) : nullptr;
 }
 
 } // namespace engine

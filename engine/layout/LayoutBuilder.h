@@ -25,4 +25,7 @@ Node* buildLayout(const LayoutData& layout, const std::string& file);
 // Decodes and builds the layout held in `bytes`.
 Node* loadLayout(std::string_view bytes, const std::string& file);
 
+// Reads the layout file of that plain name from the asset root and builds it.
+Node* loadLayoutFile(const std::string& file);
+
 } // namespace engine

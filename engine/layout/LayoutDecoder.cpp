@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/formats/LoadLimits.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
@@ -93,7 +94,7 @@ bool readNode(ByteReader& in, std::uint32_t index, const std::vector<std::string
         return problem = label + ": string index out of range", false;
     node.name = strings[name];
     node.picture = strings[picture];
-    const std::string named = label + " \"" + node.name + "\"";
+    const std::string named = label + " " + formats::quoted(node.name);
     if (node.kind == LayoutClass::Sprite && node.picture.empty())
         return problem = named + ": a sprite without a picture", false;
     if (node.kind == LayoutClass::Node && !node.picture.empty())

@@ -98,10 +98,10 @@ bool readKey(const std::string& key, const plist::Value& v, ParticleConfig& c, s
     }
     if (key == "blend") {
         if (!expectKind(key, v, Kind::String, problem)) return false;
-        for (ParticleBlend b : {ParticleBlend::Normal, ParticleBlend::Additive}) {
+        for (BlendMode b : {BlendMode::Normal, BlendMode::Additive}) {
             if (v.text == blendName(b)) return c.blend = b, true;
         }
-        return problem = "unknown blend \"" + v.text + "\"", false;
+        return problem = "unknown blend " + formats::quoted(v.text), false;
     }
     if (key == "maxParticles") {
         if (!expectKind(key, v, Kind::Integer, problem)) return false;
@@ -117,12 +117,12 @@ bool readKey(const std::string& key, const plist::Value& v, ParticleConfig& c, s
         *k.field(c) = static_cast<float>(v.number);
         return true;
     }
-    return problem = "unknown key \"" + key + "\"", false;
+    return problem = "unknown key " + formats::quoted(key), false;
 }
 
 } // namespace
 
-std::string_view blendName(ParticleBlend blend) { return blend == ParticleBlend::Additive ? "additive" : "normal"; }
+std::string_view blendName(BlendMode blend) { return blend == BlendMode::Additive ? "additive" : "normal"; }
 
 std::optional<ParticleConfig> decodeParticles(std::string_view text, std::string& problem) {
     if (text.size() > formats::kMaxFileBytes) return problem = "file is larger than 16 MiB", std::nullopt;

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "engine/math/Geometry.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
-
-enum class ParticleBlend { Normal, Additive };
 
 // A colour with channels 0..1.
 struct ColorF {
@@ -35,14 +34,14 @@ struct ParticleConfig {
     ColorF startColor, startColorVariance{0, 0, 0, 0};
     ColorF endColor{1, 1, 1, 0}, endColorVariance{0, 0, 0, 0};
     Vec2 positionVariance;
-    ParticleBlend blend = ParticleBlend::Normal;
+    BlendMode blend = BlendMode::Normal;
 
     // Particles per second actually emitted.
     float rate() const { return emissionRate >= 0 ? emissionRate : static_cast<float>(maxParticles) / life; }
 };
 
 // "normal", "additive".
-std::string_view blendName(ParticleBlend blend);
+std::string_view blendName(BlendMode blend);
 
 // The settings held in the text of a ".plist" file, or nullopt with
 // `problem` set to the first fault (without the file name). Pictures are

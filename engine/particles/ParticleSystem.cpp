@@ -6,7 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/render/Renderer.h"
+#include "engine/formats/Messages.h"
 
 namespace engine {
 
@@ -20,7 +23,14 @@ ColorF perSecond(ColorF from, ColorF to, float life) {
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255)); }
+
 } // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& file) {
+    auto text = readAssetText(file, kTag);
+    return text ? createWithText(*text, file) : nullptr;
+}
 
 ParticleSystem* ParticleSystem::createWithText(std::string_view text, const std::string& file) {
     std::string problem;
@@ -35,7 +45,8 @@ ParticleSystem* ParticleSystem::createWithText(std::string_view text, const std:
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, const std::string& file) {
     auto picture = Pictures::shared().find(config.texture);
     if (!picture) {
-        log(LogPriority::Error, kTag, "%s: the texture picture \"%s\" is missing", file.c_str(), config.texture.c_str());
+        log(LogPriority::Error, kTag, "%s: the texture picture %s is missing", file.c_str(),
+            formats::quoted(config.texture).c_str());
         return nullptr;
     }
     ParticleSystem* system = autoreleased(new ParticleSystem());
@@ -148,6 +159,20 @@ void ParticleSystem::update(float dt) {
         ++i;
     }
     if (autoRemove_ && !active_ && particles_.empty() && parent()) removeFromParent();
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) {
+    if (!texture_ || texture_->width() == 0 || texture_->height() == 0 || particles_.empty()) return;
+    const TexCoords coords = texCoordsOf(*texture_, textureRect_);
+    for (const Particle& p : particles_) {
+        const float radians = -p.rotation * std::numbers::pi_v<float> / 180.0f; // clockwise positive
+        const float cs = std::cos(radians), sn = std::sin(radians);
+        const Affine place{cs, sn, -sn, cs, p.position.x, p.position.y};
+        const float half = p.size * 0.5f;
+        const auto alpha = static_cast<std::uint8_t>(channel(p.color.a) * unsigned{opacity} / 255);
+        renderer.drawQuad(texture_.get(), nullptr, world * place, Rect{-half, -half, p.size, p.size}, coords,
+                          Color3{channel(p.color.r), channel(p.color.g), channel(p.color.b)}, alpha, config_.blend);
+    }
 }
 
 } // namespace engine

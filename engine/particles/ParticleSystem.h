@@ -34,6 +34,9 @@ struct Particle {
 
 class ParticleSystem : public Node {
 public:
+    // From the particle file of that plain name in the asset root; null
+    // after one log line when it is missing, faulty or its texture is.
+    static ParticleSystem* create(const std::string& file);
     // From the text of a ".plist" file; `file` names it in the log line.
     // Null after one log line (tag "particles") when the text is faulty or
     // its texture picture is missing.
@@ -62,11 +65,14 @@ public:
     // Shows another picture; false (keeping the current one) when it is missing.
     bool setPicture(const std::string& picture);
 
-    ParticleBlend blend() const { return config_.blend; }
-    void setBlend(ParticleBlend blend) { config_.blend = blend; }
+    BlendMode blend() const { return config_.blend; }
+    void setBlend(BlendMode blend) { config_.blend = blend; }
 
     void onEnter() override;
     void update(float dt) override;
+    // Each particle is a square of its size showing the texture, turned by
+    // its rotation, tinted by its colour and faded by its alpha.
+    void draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) override;
 
 protected:
     ParticleSystem() { setClassName("ParticleSystem"); }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/formats/Messages.h"
+
 namespace engine::plist {
 
 const char* kindName(Value::Kind kind) {
@@ -154,7 +156,7 @@ private:
             if (!literal("<key>")) return fail("expected <key> or </dict>");
             auto key = content("key");
             if (!key) return std::nullopt;
-            if (!keys.insert(*key).second) return fail("key \"" + *key + "\" given twice");
+            if (!keys.insert(*key).second) return fail("key " + formats::quoted(*key) + " given twice");
             auto v = value();
             if (!v) return std::nullopt;
             dict.emplace_back(std::move(*key), std::move(*v));

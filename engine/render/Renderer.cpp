@@ -145,6 +145,19 @@ void Renderer::drawSolid(const Affine& world, const Rect& local, Color3 color, s
     drawQuad(white_, nullptr, world, local, TexCoords{0.5f, 0.5f, 0.5f, 0.5f}, color, opacity);
 }
 
+TexCoords texCoordsOf(const Texture& texture, const Rect& rect) {
+    const float w = static_cast<float>(texture.width());
+    const float h = static_cast<float>(texture.height());
+    // A texture's first row is its top row, except for render targets,
+    // drawn bottom row first.
+    TexCoords coords{rect.minX() / w, rect.minY() / h, rect.maxX() / w, rect.maxY() / h};
+    if (!texture.rowsBottomUp()) {
+        coords.bottom = 1 - coords.bottom;
+        coords.top = 1 - coords.top;
+    }
+    return coords;
+}
+
 void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
                         const TexCoords& coords, Color3 color, std::uint8_t opacity, BlendMode blend) {
     if (!texture || opacity == 0) return;

@@ -43,6 +43,10 @@ struct TexCoords {
     float left = 0, bottom = 1, right = 1, top = 0;
 };
 
+// The coordinates of `rect` (in pixels, from the texture's bottom left) of a
+// texture, whichever order its rows are stored in.
+TexCoords texCoordsOf(const Texture& texture, const Rect& rect);
+
 class Renderer {
 public:
     // Quads one draw call can hold; a longer run of equal state takes more calls.

@@ -51,15 +51,7 @@ void Sprite::setTexture(Texture* texture, Rect rect) {
 
 void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity) {
     if (!texture_ || texture_->width() == 0 || texture_->height() == 0) return;
-    const float w = static_cast<float>(texture_->width());
-    const float h = static_cast<float>(texture_->height());
-    // The rectangle counts from the texture's bottom left; a texture's first
-    // row is its top row, except for render targets, drawn bottom row first.
-    TexCoords coords{rect_.minX() / w, rect_.minY() / h, rect_.maxX() / w, rect_.maxY() / h};
-    if (!texture_->rowsBottomUp()) {
-        coords.bottom = 1 - coords.bottom;
-        coords.top = 1 - coords.top;
-    }
+    TexCoords coords = texCoordsOf(*texture_, rect_);
     if (flipX_) std::swap(coords.left, coords.right);
     if (flipY_) std::swap(coords.bottom, coords.top);
     renderer.drawQuad(texture_.get(), program_.get(), world, Rect{{0, 0}, rect_.size}, coords, color(), opacity);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -42,11 +43,13 @@ inline std::string damaged(std::string text, const TextDamage& d) {
     return text;
 }
 
-// Test names from the `what` of a table of cases.
+// Test names from the `what` of a table of cases, or from a file name.
 struct CaseName {
     template <class P>
     std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string n = info.param.what;
+        std::string n;
+        if constexpr (std::is_convertible_v<P, std::string>) n = info.param;
+        else n = info.param.what;
         for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return n;
     }

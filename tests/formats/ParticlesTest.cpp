@@ -32,7 +32,7 @@ TEST_F(Particles, ReadsTheStoredSettingsAndDefaultsTheRest) {
     EXPECT_FLOAT_EQ(c.endColor.a, 0);
     EXPECT_FLOAT_EQ(c.endColor.r, 1); // default
     EXPECT_FLOAT_EQ(c.gravity.y, 0);  // default
-    EXPECT_EQ(p->blend(), ParticleBlend::Additive);
+    EXPECT_EQ(p->blend(), BlendMode::Additive);
     EXPECT_EQ(p->texture()->width(), 8);
 }
 

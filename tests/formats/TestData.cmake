@@ -21,3 +21,5 @@ add_dependencies(witchparty_tests formats_test_data)
 target_compile_definitions(witchparty_tests PRIVATE
   WP_FORMATS_DATA_DIR="${FORMATS_DATA_DIR}"
   WP_FORMATS_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/formats/data")
+# The asset tool's commands run in-process.
+target_link_libraries(witchparty_tests PRIVATE wpassetstool)
