@@ -124,6 +124,8 @@ inline constexpr const char* kGreyFragmentShader = "gray.fsh";
 // ---- rooms whose play is still to come: a picture of each, by house index ------
 inline constexpr std::array<const char*, 5> kRoomPictures = {"room_cooking.png", "room_buzhi.png", "room_party.png",
                                                              "room_shangcheng.png", "room_clearing.png"};
+// Something to pick up and carry in those rooms.
+inline constexpr const char* kRoomPresent = "room_present.png";
 
 // ---- the catalog the asset check walks ---------------------------------------
 
@@ -193,6 +195,7 @@ inline constexpr std::array kCatalog = {
     Entry{kRoomPictures[2], Kind::Picture},
     Entry{kRoomPictures[3], Kind::Picture},
     Entry{kRoomPictures[4], Kind::Picture},
+    Entry{kRoomPresent, Kind::Picture},
 };
 
 } // namespace assets

@@ -4,7 +4,7 @@ and says its name, so every house can be entered and left."""
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import things as T
-from wp.svg import Canvas, rrect
+from wp.svg import Canvas, ellipse, rrect
 
 W, H = 1024, 768
 
@@ -75,6 +75,18 @@ def yard():
     return c
 
 
+def present():
+    """A wrapped present: the thing a child can pick up and carry in a room."""
+    c = Canvas(150, 150)
+    c.shape(ellipse(50, 26, 26, 16, -25), P.RED)
+    c.shape(ellipse(100, 26, 26, 16, 25), P.RED)
+    c.shape(rrect(14, 40, 122, 30, 8), P.PURPLE)
+    c.shape(rrect(22, 66, 106, 76, 8), P.PURPLE)
+    c.shape(rrect(64, 40, 22, 102, 4), P.RED, light=False)
+    c.shape(rrect(66, 28, 18, 18, 8), P.RED, light=False)
+    return c
+
+
 def jobs(ctx):
     return [
         wpjobs.picture("room_cooking.png", kitchen()),
@@ -82,4 +94,5 @@ def jobs(ctx):
         wpjobs.picture("room_party.png", party()),
         wpjobs.picture("room_shangcheng.png", shop()),
         wpjobs.picture("room_clearing.png", yard()),
+        wpjobs.picture("room_present.png", present()),
     ]
