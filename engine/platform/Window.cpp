@@ -44,7 +44,12 @@ void keepLoadedLibraries() {
 } // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // An earlier offscreen window must not make this one offscreen too.
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log(LogPriority::Error, kTag, "cannot start SDL video: %s", SDL_GetError());
         return nullptr;

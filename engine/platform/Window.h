@@ -33,7 +33,7 @@ struct WindowOptions {
     SurfaceAttributes surface;
     // Renders with no display through SDL's "offscreen" video driver (EGL on
     // Mesa's llvmpipe): for tests, headless runs and CI. Overrides
-    // SDL_VIDEODRIVER.
+    // SDL_VIDEODRIVER, which otherwise picks the driver as usual.
     bool offscreen = false;
 };
 

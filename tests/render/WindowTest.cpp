@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/platform/Window.h"
+#include "tests/render/RenderFixture.h"
 #include "engine/render/GpuContext.h"
 
 namespace engine::test {
@@ -33,6 +34,28 @@ TEST(RenderWindow, OffscreenWindowHasTheAskedSizeAndBuffers) {
 
     window.reset();
     EXPECT_EQ(gpu::generation(), 0u);
+}
+
+// SDL_VIDEODRIVER names a driver that does not exist: offscreen windows
+// open all the same, others fail with one line.
+TEST(RenderWindow, OffscreenOverridesTheDriverChoiceOthersFollowIt) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+
+    WindowOptions offscreen;
+    offscreen.offscreen = true;
+    EXPECT_NE(Window::open(offscreen), nullptr);
+    LogCapture logs;
+    EXPECT_EQ(Window::open(WindowOptions{}), nullptr) << "the earlier offscreen window does not stick";
+    EXPECT_EQ(gpu::generation(), 0u);
+    EXPECT_EQ(logs.lines.size(), 1u);
+
+    if (before) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 } // namespace
