@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/armature/ArmatureDump.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
@@ -64,6 +65,7 @@ int runHeadless(const HostOptions& options) {
     }
     std::istream& script = options.script == "-" ? std::cin : scriptFile;
 
+    engine::addArmatureDumpFields();
     auto app = createApplication();
     auto window = openWindow(options, *app, true);
     if (!window) {

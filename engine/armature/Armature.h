@@ -28,6 +28,7 @@ public:
 
     const ArmatureData& data() const { return *data_; }
     ArmatureAnimation& animation() { return animation_; }
+    const ArmatureAnimation& animation() const { return animation_; }
     // The bone of that name, or null.
     Bone* bone(std::string_view name) const;
     // Every bone, in the file's order (parents before children).

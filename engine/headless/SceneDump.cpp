@@ -14,13 +14,6 @@ std::vector<DumpExtension>& extensions() {
     return list;
 }
 
-void writeBox(JsonWriter& out, const Rect& box) {
-    out.key("box").beginObject();
-    out.field("x", double{box.minX()}).field("y", double{box.minY()});
-    out.field("width", double{box.size.width}).field("height", double{box.size.height});
-    out.endObject();
-}
-
 void writeNode(JsonWriter& out, const Node& node) {
     out.beginObject();
     out.field("class", node.className()).field("name", node.name()).field("tag", node.tag());
@@ -39,6 +32,13 @@ void writeNode(JsonWriter& out, const Node& node) {
 } // namespace
 
 void addDumpExtension(DumpExtension extension) { extensions().push_back(std::move(extension)); }
+
+void writeBox(JsonWriter& out, const Rect& box) {
+    out.key("box").beginObject();
+    out.field("x", double{box.minX()}).field("y", double{box.minY()});
+    out.field("width", double{box.size.width}).field("height", double{box.size.height});
+    out.endObject();
+}
 
 std::string dumpScene(const Node* root) {
     if (!root) return "null";

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/headless/JsonWriter.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ using DumpExtension = std::function<void(const Node& node, JsonWriter& out)>;
 // Adds an extension for the rest of the process; extensions run in the
 // order they were added, after the standard fields and before children.
 void addDumpExtension(DumpExtension extension);
+
+// Writes `box` as the field "box": {x, y, width, height}.
+void writeBox(JsonWriter& out, const Rect& box);
 
 // The subtree of `root` as one line of JSON; "null" when root is null.
 std::string dumpScene(const Node* root);
