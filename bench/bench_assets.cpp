@@ -1,22 +1,22 @@
 // The asset set's size and speed: a clean build of the asset root on two
 // workers (as on a two-core CI machine), the size of the built root, and the
-// texture memory (RGBA, 8 bits a channel) of the pictures the title and the
-// house selection screens show.
+// peak texture memory (RGBA, 8 bits a channel) of the title and the house
+// selection screens as the game runs them.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <memory>
 #include <string>
 
-#include "assets/AssetNames.h"
-#include "engine/armature/ArmatureDecoder.h"
-#include "engine/graphics/Image.h"
-#include "engine/layout/LayoutDecoder.h"
-#include "engine/particles/ParticleConfig.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Stage.h"
+#include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/headless/HeadlessApp.h"
+#include "shell/AppDelegate.h"
 
 namespace {
 
@@ -32,82 +32,72 @@ double folderMegabytes(const fs::path& folder) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The game on the headless clock with its built assets: the splash, then the
+// title scene; a touch on the play button opens house selection.
+class GameOnClock {
+public:
+    GameOnClock() {
+        engine::setAssetRoot(kBuilt.string());
+        engine::TextureCache::shared().clear();
+        engine::TextureCache::shared().installPictureLoader();
+        engine::AudioEngine::install(std::make_unique<engine::NullAudio>());
+        application_ = witchPartyMain();
+        app_ = std::make_unique<engine::HeadlessApp>(engine::Size{1024, 768}, application_.get());
+    }
+    ~GameOnClock() {
+        app_.reset();
+        engine::TextureCache::shared().clear();
+        engine::AudioEngine::install(nullptr);
+    }
+    GameOnClock(const GameOnClock&) = delete;
+    GameOnClock& operator=(const GameOnClock&) = delete;
 
-void addLayoutPictures(const char* layout, std::set<std::string>& pictures) {
-    std::string problem;
-    if (auto data = engine::decodeLayout(readAll(kBuilt / layout), problem)) {
-        for (const auto& node : data->nodes) {
-            if (node.kind == engine::LayoutClass::Sprite) pictures.insert(node.picture);
+    // Runs `seconds` of frames; the most texture memory held at any frame.
+    std::size_t run(double seconds) {
+        std::size_t peak = 0;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            app_->step();
+            peak = std::max(peak, engine::TextureCache::shared().bytes());
         }
+        return peak;
     }
-}
-
-void addAnimationPictures(const std::string& name, std::set<std::string>& pictures) {
-    std::string problem;
-    if (auto data = engine::decodeArmature(readAll(kBuilt / (name + ".ExportJson")), problem)) {
-        for (const auto& bone : data->bones) {
-            for (const auto& display : bone.displays) pictures.insert(display.picture);
-        }
+    void tap(engine::Vec2 at) {
+        app_->touchDown(at);
+        app_->touchUp(at);
     }
-}
-
-void addParticleTexture(const std::string& file, std::set<std::string>& pictures) {
-    std::string problem;
-    if (auto config = engine::decodeParticles(readAll(kBuilt / file), problem)) pictures.insert(config->texture);
-}
-
-void addFrames(std::string_view pattern, int count, std::set<std::string>& pictures) {
-    const std::string p(pattern);
-    const auto at = p.find("%d");
-    for (int i = 1; i <= count; ++i) pictures.insert(p.substr(0, at) + std::to_string(i) + p.substr(at + 2));
-}
-
-std::set<std::string> titlePictures() {
-    std::set<std::string> pictures{assets::kRewardBadge};
-    addLayoutPictures(assets::kTitleLayout, pictures);
-    addAnimationPictures(assets::kTitleAnimation, pictures);
-    addParticleTexture(std::string(assets::kTitleSparkles) + "_android.plist", pictures);
-    return pictures;
-}
-
-std::set<std::string> selectionPictures() {
-    std::set<std::string> pictures;
-    addLayoutPictures(assets::kSelectionBackground, pictures);
-    addLayoutPictures(assets::kSelectionLayout, pictures);
-    addFrames(assets::kKettleFrames, assets::kKettleFrameCount, pictures);
-    addFrames(assets::kFlowerPotFrames, assets::kFlowerPotFrameCount, pictures);
-    addFrames(assets::kPopperPieces, assets::kPopperPieceCount, pictures);
-    for (const char* effect : {assets::kFountain, assets::kPoppers}) {
-        addParticleTexture(std::string(effect) + "_android.plist", pictures);
+    std::string screen() const {
+        engine::Scene* s = engine::Stage::shared().runningScene();
+        return s && !s->children().empty() ? s->children()[0]->className() : "";
     }
-    return pictures;
-}
 
-void screenTextures(benchmark::State& state, const std::set<std::string>& pictures) {
-    double bytes = 0;
+private:
+    std::unique_ptr<engine::Application> application_;
+    std::unique_ptr<engine::HeadlessApp> app_;
+};
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+// Where the title's play button sits on a 1024 x 768 window.
+constexpr engine::Vec2 kPlayButton{622, 234};
+
+// Peak texture memory while the splash and then the title scene run (the
+// opening, the first idle movements, the sparkles), and then while house
+// selection runs after a touch on the play button. Nothing leaves the
+// texture cache on the way, so the second is the peak of both screens.
+// One run of the game serves both, as the player meets them.
+void BM_TitleAndSelectionTextures(benchmark::State& state) {
+    std::size_t title = 0, selection = 0;
     for (auto _ : state) {
-        bytes = 0;
-        for (const auto& name : pictures) {
-            if (auto image = engine::readPng((kBuilt / name).string())) {
-                bytes += 4.0 * image->width * image->height;
-            }
-        }
+        GameOnClock game;
+        title = game.run(1.5 + 4.0);
+        if (game.screen() != "StartScene") state.SkipWithError("the title scene did not come");
+        game.tap(kPlayButton);
+        selection = game.run(6.0);
+        if (game.screen() != "SelectScene") state.SkipWithError("house selection did not come");
     }
-    state.counters["pictures"] = static_cast<double>(pictures.size());
-    state.counters["texture_MB"] = bytes / (1024.0 * 1024.0);
+    state.counters["title_MB"] = static_cast<double>(title) / kMegabyte;
+    state.counters["title_and_selection_MB"] = static_cast<double>(selection) / kMegabyte;
 }
-
-void BM_TitleScreenTextures(benchmark::State& state) { screenTextures(state, titlePictures()); }
-BENCHMARK(BM_TitleScreenTextures)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_SelectionScreenTextures(benchmark::State& state) { screenTextures(state, selectionPictures()); }
-BENCHMARK(BM_SelectionScreenTextures)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TitleAndSelectionTextures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A clean build into a new folder with two workers; the counter is the size
 // of the asset root it makes.

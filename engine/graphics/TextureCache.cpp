@@ -23,6 +23,14 @@ void TextureCache::remove(const std::string& file) { textures_.erase(file); }
 
 void TextureCache::clear() { textures_.clear(); }
 
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, texture] : textures_) {
+        total += static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
+    }
+    return total;
+}
+
 void TextureCache::installPictureLoader() {
     Pictures::shared().setLoader([this](const std::string& name) -> Texture* {
         Texture* t = texture(name);

@@ -3,6 +3,7 @@
 // loaded once, on first ask, and kept until removed. A singleton for the
 // life of the process.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();
+    // Pixel memory of the textures held now, at 4 bytes a pixel.
+    std::size_t bytes() const;
 
     // Makes Pictures find every picture as the whole PNG file of that name.
     void installPictureLoader();

@@ -103,6 +103,22 @@ TEST_F(RenderPngFiles, PicturesAreTheAssetRootsPngFilesLoadedOnce) {
     EXPECT_EQ(logs.lines.size(), 1u);
 }
 
+TEST_F(RenderPngFiles, CacheCountsThePixelMemoryOfWhatItHolds) {
+    ASSERT_TRUE(writePng((dir_ / "small.png").string(), checker()));
+    ASSERT_TRUE(writePng((dir_ / "big.png").string(), solidImage(4, 4, {1, 2, 3, 255})));
+    AssetRootScope root(dir_.string());
+    TextureCache::shared().clear();
+    EXPECT_EQ(TextureCache::shared().bytes(), 0u);
+    ASSERT_NE(TextureCache::shared().texture("small.png"), nullptr);
+    ASSERT_NE(TextureCache::shared().texture("big.png"), nullptr);
+    ASSERT_NE(TextureCache::shared().texture("small.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().bytes(), (3u * 2u + 4u * 4u) * 4u) << "each file counted once";
+    TextureCache::shared().remove("small.png");
+    EXPECT_EQ(TextureCache::shared().bytes(), 4u * 4u * 4u);
+    TextureCache::shared().clear();
+    EXPECT_EQ(TextureCache::shared().bytes(), 0u);
+}
+
 TEST_F(RenderPngFiles, WriteIntoAnUnwritableFolderLeavesNoFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
