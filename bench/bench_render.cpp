@@ -7,8 +7,9 @@
 // the driver does on this thread; on llvmpipe that includes its software
 // vertex processing) and "submit_ms" (wall time until drawFrame returns);
 // its Time column also waits for the GPU (glFinish). RenderWalk times the
-// renderer's own part alone. bench/compare_render.sh runs the same sprites
-// through SFML for comparison.
+// renderer's own part alone, RenderPaintSurface a picture re-uploaded every
+// frame. bench/compare_render.sh runs the same sprites through SFML for
+// comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -36,10 +37,10 @@ Texture* discTexture(int index) {
     return Texture::create(std::move(image));
 }
 
-// The window, renderer and sprites of one benchmark run.
-class SpriteScene {
+// The offscreen window, renderer and scene of one benchmark run.
+class BenchStage {
 public:
-    SpriteScene(int textureCount, bool interleaved) {
+    BenchStage() {
         WindowOptions options;
         options.width = bench::kWindowWidth;
         options.height = bench::kWindowHeight;
@@ -49,19 +50,8 @@ public:
         Stage::shared().setWindowSize({bench::kWindowWidth, bench::kWindowHeight});
         renderer_ = std::make_unique<Renderer>();
         scene_ = Scene::create();
-        std::vector<Texture*> textures;
-        for (int t = 0; t < textureCount; ++t) textures.push_back(discTexture(t));
-        for (const bench::SpritePlacement& p : bench::placements(textureCount, interleaved)) {
-            auto* sprite = Sprite::createWithTexture(textures[static_cast<std::size_t>(p.texture)]);
-            sprite->setPosition(p.x, p.y);
-            sprite->setRotation(p.rotation);
-            scene_->addChild(sprite);
-        }
-        ReleasePool::drain();
-        renderer_->drawFrame(scene_.get()); // uploads the textures
-        glFinish();
     }
-    ~SpriteScene() {
+    ~BenchStage() {
         scene_ = nullptr;
         renderer_.reset();
         ReleasePool::drain();
@@ -70,6 +60,12 @@ public:
     bool ready() const { return renderer_ != nullptr; }
     Renderer& renderer() { return *renderer_; }
     Scene* scene() { return scene_.get(); }
+    // Draws one frame, so that textures are uploaded before timing starts.
+    void settle() {
+        ReleasePool::drain();
+        renderer_->drawFrame(scene_.get());
+        glFinish();
+    }
 
 private:
     std::unique_ptr<Window> window_;
@@ -77,13 +73,26 @@ private:
     Ptr<Scene> scene_;
 };
 
+void addSprites(Scene* scene, int textureCount, bool interleaved) {
+    std::vector<Texture*> textures;
+    for (int t = 0; t < textureCount; ++t) textures.push_back(discTexture(t));
+    for (const bench::SpritePlacement& p : bench::placements(textureCount, interleaved)) {
+        auto* sprite = Sprite::createWithTexture(textures[static_cast<std::size_t>(p.texture)]);
+        sprite->setPosition(p.x, p.y);
+        sprite->setRotation(p.rotation);
+        scene->addChild(sprite);
+    }
+}
+
 // Whole frames: drawFrame, then waiting for the GPU.
 void RenderFrame(benchmark::State& state) {
-    SpriteScene sprites(static_cast<int>(state.range(0)), state.range(1) != 0);
+    BenchStage sprites;
     if (!sprites.ready()) {
         state.SkipWithError("no offscreen GL ES 2.0 context");
         return;
     }
+    addSprites(sprites.scene(), static_cast<int>(state.range(0)), state.range(1) != 0);
+    sprites.settle();
     double cpuSeconds = 0;
     double submitSeconds = 0;
     for (auto _ : state) {
@@ -111,11 +120,13 @@ BENCHMARK(RenderFrame)
 // vertex batch, without the driver's work of sending the batch (the one
 // batch of the one-texture scene is sent after the timed part).
 void RenderWalk(benchmark::State& state) {
-    SpriteScene sprites(1, false);
+    BenchStage sprites;
     if (!sprites.ready()) {
         state.SkipWithError("no offscreen GL ES 2.0 context");
         return;
     }
+    addSprites(sprites.scene(), 1, false);
+    sprites.settle();
     Renderer& renderer = sprites.renderer();
     for (auto _ : state) {
         renderer.beginTarget(0, {bench::kWindowWidth, bench::kWindowHeight});
@@ -127,6 +138,36 @@ void RenderWalk(benchmark::State& state) {
     }
 }
 BENCHMARK(RenderWalk)->Unit(benchmark::kMillisecond);
+
+// A paint surface: a 512 x 512 picture whose pixels change at every touch
+// step, re-uploaded and drawn each frame.
+void RenderPaintSurface(benchmark::State& state) {
+    BenchStage stage;
+    if (!stage.ready()) {
+        state.SkipWithError("no offscreen GL ES 2.0 context");
+        return;
+    }
+    constexpr int kSide = 512;
+    Image pixels{kSide, kSide, std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide * 4, 255)};
+    auto* surface = Sprite::createWithTexture(Texture::create(pixels));
+    surface->setPosition(bench::kWindowWidth / 2.0f, bench::kWindowHeight / 2.0f);
+    stage.scene()->addChild(surface);
+    stage.settle();
+    int step = 0;
+    for (auto _ : state) {
+        // A brush stamp of 20 pixels moving along the picture.
+        const int cx = 20 + (step * 7) % (kSide - 40);
+        const int cy = 20 + (step * 3) % (kSide - 40);
+        for (int y = cy - 20; y < cy + 20; ++y) {
+            for (int x = cx - 20; x < cx + 20; ++x) pixels.pixel(x, y)[1] = static_cast<std::uint8_t>(step);
+        }
+        ++step;
+        surface->texture()->updatePixels(pixels.rgba);
+        stage.renderer().drawFrame(stage.scene());
+        glFinish();
+    }
+}
+BENCHMARK(RenderPaintSurface)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
