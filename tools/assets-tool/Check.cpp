@@ -27,12 +27,10 @@ public:
     SoundDecoder() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-        Mix_Init(MIX_INIT_MP3);
         open_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     }
     ~SoundDecoder() {
         if (open_) Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     SoundDecoder(const SoundDecoder&) = delete;
@@ -41,7 +39,11 @@ public:
     // Empty when the file decodes, else why not.
     std::string problemWith(const fs::path& file) const {
         if (!open_) return std::string("sounds cannot be checked: ") + SDL_GetError();
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+        SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+        if (!in) return std::string("cannot open: ") + SDL_GetError();
+        // The mixer is not left to close the file: it forgets to when decoding fails.
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(in, 0);
+        SDL_RWclose(in);
         if (!chunk) return std::string("does not decode: ") + Mix_GetError();
         Mix_FreeChunk(chunk);
         return {};
