@@ -2,33 +2,9 @@
 
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
-#include "engine/headless/SceneDump.h"
 #include "engine/formats/Messages.h"
 
 namespace engine {
-
-namespace {
-
-// Scene dumps show each armature's animation and movement, and each bone's display.
-void addDumpFieldsOnce() {
-    static const bool added = [] {
-        addDumpExtension([](const Node& node, JsonWriter& out) {
-            if (const auto* a = dynamic_cast<const Armature*>(&node)) {
-                const ArmatureAnimation& animation = a->animation();
-                out.field("animation", a->data().name)
-                    .field("movement", animation.currentMovementID())
-                    .field("movementTime", static_cast<double>(animation.currentTime()))
-                    .field("paused", animation.isPaused());
-            } else if (const auto* b = dynamic_cast<const Bone*>(&node)) {
-                out.field("display", b->displayIndex());
-            }
-        });
-        return true;
-    }();
-    (void)added;
-}
-
-} // namespace
 
 Armature* Armature::create(const std::string& name) {
     auto data = ArmatureDataManager::shared().find(name);
@@ -42,7 +18,6 @@ Armature* Armature::create(const std::string& name) {
 
 Armature* Armature::createWithData(std::shared_ptr<const ArmatureData> data) {
     if (!data) return nullptr;
-    addDumpFieldsOnce();
     Armature* armature = autoreleased(new Armature());
     armature->setName(data->name);
     for (const BoneData& b : data->bones) {

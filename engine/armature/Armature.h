@@ -4,9 +4,6 @@
 // ArmatureAnimation. Content size 0 and anchor (0, 0): its position is
 // the rig's origin.
 //
-// Scene dumps (engine/headless/SceneDump.h) show an armature's animation,
-// movement, movement time and pause, and each bone's display index.
-//
 // Made from data registered with ArmatureDataManager; several armatures may
 // share one registration. The data stays alive as long as any armature
 // made from it.

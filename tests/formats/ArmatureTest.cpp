@@ -7,7 +7,6 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/headless/SceneDump.h"
 #include "tests/formats/FormatsFixture.h"
 
 using namespace engine;
@@ -162,17 +161,6 @@ TEST_F(Skeleton, PauseHoldsThePoseAndResumeGoesOn) {
     witch->animation().resume();
     app_->advance(0.25);
     EXPECT_NEAR(witch->animation().currentTime(), at + 0.25f, 0.02f);
-}
-
-TEST_F(Skeleton, SceneDumpsShowTheMovementAndEachBonesDisplay) {
-    Armature* witch = addWitch();
-    witch->animation().play("daiji");
-    const std::string dump = dumpScene(scene_);
-    EXPECT_NE(dump.find("\"animation\":\"witch\",\"movement\":\"daiji\",\"movementTime\":0,\"paused\":false"),
-              std::string::npos)
-        << dump;
-    EXPECT_NE(dump.find("\"name\":\"hidden\""), std::string::npos);
-    EXPECT_NE(dump.find("\"display\":-1"), std::string::npos) << dump;
 }
 
 // ---- damaged files ------------------------------------------------------------
