@@ -62,8 +62,12 @@ def yard_house():
 def shop_house():
     c = Canvas(260, 310)
     T.house(c, 12, 302, 236, 290, P.PINK, P.BLUE, windows=0)
-    # A striped awning over a wide shop window.
+    # A striped awning over a wide shop window with goods on a shelf.
     c.shape(rrect(36, 196, 188, 74, 12), P.BLUE, depth=6)
+    c.shape(rrect(44, 252, 172, 10, 5), P.BROWN, outline=4, light=False, shade=False)
+    T.teapot(c, 82, 252, 0.42, P.PINK)
+    T.cake(c, 134, 252, 0.38)
+    T.juice(c, 182, 252, 0.5)
     for i in range(6):
         x = 22 + i * 36
         col = P.RED if i % 2 == 0 else P.WHITE
