@@ -4,6 +4,7 @@
 //   witchparty-assets render FILE --out PNG [--movement NAME|INDEX] [--time SECONDS] [--size WxH]
 //                            [--background R,G,B]
 //   witchparty-assets check DIR
+//   witchparty-assets sheet DIR --out PREFIX
 
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "tools/assets-tool/Check.h"
 #include "tools/assets-tool/Dump.h"
 #include "tools/assets-tool/Render.h"
+#include "tools/assets-tool/Sheet.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ int usage() {
                  "  witchparty-assets dump FILE\n"
                  "  witchparty-assets render FILE --out PNG [--movement NAME|INDEX] [--time SECONDS] [--size WxH]\n"
                  "                                [--background R,G,B]\n"
-                 "  witchparty-assets check DIR\n";
+                 "  witchparty-assets check DIR\n"
+                 "  witchparty-assets sheet DIR --out PREFIX\n";
     return 2;
 }
 
@@ -82,6 +85,9 @@ int main(int argc, char** argv) {
     const std::string target(args[1]);
     if (args[0] == "dump" && args.size() == 2) return assets_tool::dumpFile(target, std::cout, std::cerr);
     if (args[0] == "check" && args.size() == 2) return assets_tool::checkFolder(target, std::cout);
+    if (args[0] == "sheet" && args.size() == 4 && args[2] == "--out") {
+        return assets_tool::sheetFolder(target, std::string(args[3]), std::cerr);
+    }
     if (args[0] == "render") {
         assets_tool::RenderOptions options;
         if (!renderOptions({args.begin() + 2, args.end()}, options)) return 2;

@@ -265,10 +265,14 @@ def main():
     if not os.path.isdir(a.root):
         print(f"sheet: {a.root}: not a folder", file=sys.stderr)
         return 1
-    os.makedirs(os.path.dirname(os.path.abspath(a.out)), exist_ok=True)
-    picture_sheets(a.root, a.out)
-    layout_sheet(a.root, a.out)
-    animation_sheet(a.root, a.out)
+    try:
+        os.makedirs(os.path.dirname(os.path.abspath(a.out)), exist_ok=True)
+        picture_sheets(a.root, a.out)
+        layout_sheet(a.root, a.out)
+        animation_sheet(a.root, a.out)
+    except (OSError, subprocess.CalledProcessError, ValueError) as e:
+        print(f"sheet: {a.out}: {e}", file=sys.stderr)
+        return 1
     return 0
 
 
