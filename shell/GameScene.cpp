@@ -11,19 +11,10 @@ GameDropMediator* GameScene::gameMediator = nullptr;
 
 Scene* GameScene::createScene(int houseIndex) {
     _houseIndex = static_cast<HouseIndex>(houseIndex);
-    Scene* scene = Scene::create();
-    if (GameScene* host = create()) scene->addChild(host);
-    return scene;
+    return sceneWith(create());
 }
 
-GameScene* GameScene::create() {
-    auto* host = new GameScene();
-    if (!host->init()) {
-        host->release();
-        return nullptr;
-    }
-    return autoreleased(host);
-}
+GameScene* GameScene::create() { return initialised(new GameScene()); }
 
 GameScene::~GameScene() {
     // The class-level reference must not outlive the room it names.

@@ -12,11 +12,7 @@
 
 using namespace engine;
 
-Scene* LogoMediator::createScene() {
-    Scene* scene = Scene::create();
-    if (LogoMediator* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* LogoMediator::createScene() { return sceneWith(create()); }
 
 LogoMediator* LogoMediator::create() {
     auto* layer = autoreleased(new LogoMediator());

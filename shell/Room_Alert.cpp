@@ -31,14 +31,7 @@ void removeShade(Ptr<Node>& shade) {
 
 } // namespace
 
-Room_Alert* Room_Alert::create() {
-    auto* dialog = new Room_Alert();
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
-    return autoreleased(dialog);
-}
+Room_Alert* Room_Alert::create() { return initialised(new Room_Alert()); }
 
 bool Room_Alert::init() {
     setClassName("Room_Alert");

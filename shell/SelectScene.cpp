@@ -37,19 +37,10 @@ constexpr std::array<const char*, 6> kShopItems = {"yizi_fangzi3_xuanze",     "g
 } // namespace
 
 Scene* SelectScene::createScene() {
-    Scene* scene = Scene::create();
-    if (SelectScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
-SelectScene* SelectScene::create() {
-    auto* layer = new SelectScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    return autoreleased(layer);
-}
+SelectScene* SelectScene::create() { return initialised(new SelectScene()); }
 
 int SelectScene::houseFourDialog() {
     if (!StartScene::isFoodEnough) return 2;

@@ -20,19 +20,10 @@ using namespace engine;
 
 Scene* StartScene::createScene(bool isNoStart) {
     _isNoStart = isNoStart;
-    Scene* scene = Scene::create();
-    if (StartScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
-StartScene* StartScene::create() {
-    auto* layer = new StartScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    return autoreleased(layer);
-}
+StartScene* StartScene::create() { return initialised(new StartScene()); }
 
 bool StartScene::init() {
     setClassName("StartScene");

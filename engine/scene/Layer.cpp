@@ -27,6 +27,12 @@ Scene::Scene() {
 
 Scene* Scene::create() { return autoreleased(new Scene()); }
 
+Scene* sceneWith(Node* layer) {
+    Scene* scene = Scene::create();
+    if (layer) scene->addChild(layer);
+    return scene;
+}
+
 ColorLayer::ColorLayer() { setClassName("ColorLayer"); }
 
 ColorLayer* ColorLayer::create(Color4 color) { return create(color, Stage::shared().windowSize()); }

@@ -25,6 +25,20 @@ protected:
     Scene();
 };
 
+// Runs a freshly made layer's init(): the layer autoreleased, or null (and
+// freed) when its set-up failed. For `create()` factories.
+template <class T>
+T* initialised(T* fresh) {
+    if (!static_cast<Layer*>(fresh)->init()) {
+        fresh->release();
+        return nullptr;
+    }
+    return autoreleased(fresh);
+}
+
+// A new scene holding `layer` (an empty scene when it is null).
+Scene* sceneWith(Node* layer);
+
 // A layer painted in one colour. Fills the window unless given a size.
 class ColorLayer : public Layer {
 public:
