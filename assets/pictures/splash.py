@@ -9,21 +9,26 @@ from wp.svg import Canvas, circle, path
 W, H = 960, 640
 
 
-def evening(c, seed):
+def evening(c, seed, moon=(820, 120)):
     T.sky(c, P.NIGHT[1], "#B86FB8")
     T.twinkles(c, 40, seed, (0, 0, W, H * 0.55))
-    T.moon(c, 820, 120, 62)
+    T.moon(c, *moon, 56)
     T.hills(c, 470, P.PURPLE, seed, 30)
     T.hills(c, 540, P.GREEN, seed + 1, 25)
 
 
+# Shown by the cover rule, the picture loses its sides on a 4:3 window and
+# its top and bottom on a 16:9 one: what matters stays inside x 60 to 900,
+# y 60 to 580.
+
+
 def splash():
     c = Canvas(W, H)
-    evening(c, 3)
-    T.title_words(c, 330, 190, 92)
-    T.cauldron(c, 300, 585, 0.9, P.PINK)
-    witch.draw(c, 660, 610, 0.92, arm_l=20, arm_r=-140)
-    for x, y, r in ((560, 290, 16), (470, 380, 11), (760, 330, 12)):
+    evening(c, 3, moon=(150, 300))
+    T.title_words(c, W / 2, 160, 84)
+    T.cauldron(c, 290, 570, 0.85, P.PINK)
+    witch.draw(c, 650, 575, 0.74, arm_l=20, arm_r=-140)
+    for x, y, r in ((470, 300, 14), (420, 390, 10), (800, 330, 12)):
         T.sparkle(c, x, y, r)
     return c
 
