@@ -298,6 +298,23 @@ TEST(AssetPictures, PhotoPanelIsOneWhitePixel) {
     EXPECT_EQ(p[0] + p[1] + p[2] + p[3], 4 * 255);
 }
 
+// ---- frame sequences: every frame shows something new --------------------------------
+
+TEST(AssetPictures, NoTwoFramesOfASequenceAreTheSame) {
+    for (const Entry& e : kCatalog) {
+        if (e.kind != Kind::Frames) continue;
+        std::vector<std::vector<std::uint8_t>> frames;
+        for (int i = 1; i <= e.count; ++i) {
+            auto image = engine::readPng((kRoot / frameName(e.name, i)).string());
+            ASSERT_TRUE(image) << frameName(e.name, i);
+            for (std::size_t k = 0; k < frames.size(); ++k) {
+                EXPECT_NE(frames[k], image->rgba) << frameName(e.name, i) << " repeats frame " << k + 1;
+            }
+            frames.push_back(std::move(image->rgba));
+        }
+    }
+}
+
 // ---- music: long enough, and no click where the loop starts again ---------------
 
 class AssetMusic : public ::testing::TestWithParam<const char*> {};
