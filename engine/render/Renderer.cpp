@@ -130,7 +130,9 @@ void Renderer::visit(Node* node, const Affine& parentWorld, std::uint8_t parentO
     const auto opacity = static_cast<std::uint8_t>(
         node->cascadesOpacity() ? node->opacity() * unsigned{parentOpacity} / 255 : node->opacity());
     const Rect* clip = node->clipRegion();
-    if (clip) pushClip(world.apply(*clip));
+    // Nothing of a subtree clipped away entirely can show: it is skipped (a
+    // scrolling list's cells out of view, say).
+    if (clip && !pushClip(world.apply(*clip))) return;
 
     const auto& children = node->children();
     std::size_t i = 0;
@@ -227,10 +229,16 @@ void Renderer::flush() {
     counting_.quads += static_cast<unsigned>(quads);
 }
 
-void Renderer::pushClip(const Rect& world) {
+bool Renderer::pushClip(const Rect& world) {
+    const Rect outer = !clips_.empty()    ? clips_.back()
+                       : targets_.empty() ? world
+                                          : Rect{{0, 0}, targets_.back().size};
+    const Rect r = intersection(outer, world);
+    if (r.size.width <= 0 || r.size.height <= 0) return false;
     flush();
-    clips_.push_back(clips_.empty() ? world : intersection(clips_.back(), world));
+    clips_.push_back(r);
     applyScissor();
+    return true;
 }
 
 void Renderer::popClip() {

@@ -92,7 +92,8 @@ public:
     // A rectangle of one colour.
     void drawSolid(const Affine& world, const Rect& local, Color3 color, std::uint8_t opacity);
     // Draws the subtree at `node` as it would be drawn under a parent with
-    // world transform `parentWorld` and drawn opacity `parentOpacity`.
+    // world transform `parentWorld` and drawn opacity `parentOpacity`, into
+    // the current target (drawFrame and render textures set one).
     void visit(Node* node, const Affine& parentWorld, std::uint8_t parentOpacity);
 
     // ---- render targets (render textures) -------------------------------
@@ -120,7 +121,8 @@ private:
     void flush();
     void applyTarget();
     void applyScissor();
-    void pushClip(const Rect& world);
+    // False, changing nothing, when no pixel of the target is left to draw.
+    bool pushClip(const Rect& world);
     void popClip();
 
     std::uint32_t vertexBuffer_ = 0;

@@ -13,7 +13,8 @@ struct Run {
     const char* what;
     // One letter per quad, in drawing order: A or B picks the texture, a
     // lower-case letter gives the sprite its own program, '+' is an additive
-    // quad of texture A, '|' puts what follows inside a clipping node.
+    // quad of texture A, '|' puts what follows inside a clipping node, '0'
+    // inside one that is clipped away entirely (it is out of view).
     const char* sprites;
     unsigned drawCalls;
 };
@@ -31,8 +32,8 @@ TEST_P(RenderBatching, CountsOneDrawCallPerRunOfEqualState) {
     ASSERT_NE(own, nullptr);
     Node* parent = scene_;
     for (const char* c = GetParam().sprites; *c; ++c) {
-        if (*c == '|') {
-            Node* clip = ClippingRectNode::create({0, 0, 50, 50});
+        if (*c == '|' || *c == '0') {
+            Node* clip = ClippingRectNode::create(*c == '0' ? Rect{200, 200, 50, 50} : Rect{0, 0, 50, 50});
             parent->addChild(clip);
             parent = clip;
             continue;
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(RenderRuns, RenderBatching,
                                            Run{"two runs", "AABB", 2}, Run{"own program in between", "AAaAA", 3},
                                            Run{"same program twice", "aa", 1}, Run{"clipping ends a run", "AA|AA", 2},
                                            Run{"blend mode ends a run", "AA++A", 3},
+                                           Run{"out of view", "AA0BB", 1},
                                            Run{"empty scene", "", 0}));
 
 TEST_F(RenderTest, RenderDrawsTenThousandSpritesOfOneTextureInOneCall) {
