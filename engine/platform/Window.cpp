@@ -44,7 +44,8 @@ void keepLoadedLibraries() {
 } // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-    // An earlier offscreen window must not make this one offscreen too.
+    // Offscreen wins over SDL_VIDEODRIVER; otherwise SDL chooses as usual,
+    // whatever an earlier window asked for.
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
