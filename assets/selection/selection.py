@@ -186,12 +186,16 @@ def flower_pot(frame):
 # --- things of house 2 and house 3 ----------------------------------------------------
 
 def sprinkler():
+    # A coiled garden hose whose nozzle, at the lower left, points up: the
+    # house screen starts the fountain there.
     c = Canvas(90, 70)
-    c.shape(ellipse(45, 58, 38, 9), P.GREEN, outline=4, light=False)
-    c.shape(rrect(38, 24, 14, 36, 6), P.GREY, outline=4)
-    c.shape(ellipse(45, 22, 22, 10), P.BLUE, outline=4)
-    for x in (33, 45, 57):
-        c.fill(circle(x, 20, 2.5), P.OUTLINE_COLOUR)
+    c.shape(ellipse(56, 54, 30, 12), P.GREEN, outline=4, light=False)
+    c.shape(ellipse(56, 46, 26, 10), P.GREEN, outline=4, light=False)
+    c.shape(ellipse(56, 38, 22, 9), P.GREEN, outline=4)
+    c.curve("M34,56 Q22,64 12,62", width=12)
+    c.curve("M34,56 Q22,64 12,62", width=5, colour=P.GREEN[0])
+    c.shape(rrect(3, 52, 14, 14, 4), P.GREY, outline=4, light=False)
+    c.shape(ellipse(10, 51, 8, 4), P.BLUE, outline=3, light=False, shade=False)
     return c
 
 
