@@ -23,3 +23,7 @@ target_compile_definitions(witchparty_tests PRIVATE
   WP_FORMATS_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/formats/data")
 # The asset tool's commands run in-process.
 target_link_libraries(witchparty_tests PRIVATE wpassetstool)
+
+# The layout compiler's own checks (Python standard library only).
+add_test(NAME LayoutCompiler.RefusesFaultySourcesAndIsDeterministic
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/formats/layoutc_test.py)
