@@ -5,7 +5,7 @@ from wp import jobs as wpjobs
 from wp import palette as P
 from wp import particles
 from wp import things as T
-from wp.svg import Canvas, circle, ellipse, path, polygon, rrect, smooth, star
+from wp.svg import Canvas, circle, ellipse, polygon, rrect, smooth, star
 
 
 def _hand(c, finger_len, pressed=False):

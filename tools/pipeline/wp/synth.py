@@ -55,7 +55,7 @@ def noise(seconds, seed=1):
     return array("d", (rng.uniform(-1, 1) for _ in range(n)))
 
 
-def envelope(sig, attack=0.005, decay=None, release=0.01, sustain=1.0, curve=1.0):
+def envelope(sig, attack=0.005, decay=None, release=0.01, sustain=1.0):
     """Attack, then either an exponential decay with time constant `decay` or a
     held level, and a release at the end; never starts or ends with a jump."""
     n = len(sig)
@@ -71,7 +71,7 @@ def envelope(sig, attack=0.005, decay=None, release=0.01, sustain=1.0, curve=1.0
             g *= sustain
         if i > n - r:
             g *= (n - i) / r
-        out[i] *= g ** curve if curve != 1.0 else g
+        out[i] *= g
     return out
 
 
@@ -133,13 +133,6 @@ def bandpass(sig, centre, q=2.0):
 
 def gain(sig, g):
     return array("d", (v * g for v in sig))
-
-
-def concat(*parts):
-    out = array("d")
-    for p in parts:
-        out.extend(p)
-    return out
 
 
 def mix_into(buf, sig, at_seconds, g=1.0, wrap=False):
