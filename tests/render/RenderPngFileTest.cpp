@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -120,14 +121,30 @@ TEST_F(RenderPngFiles, CacheCountsThePixelMemoryOfWhatItHolds) {
 }
 
 TEST_F(RenderPngFiles, WriteIntoAnUnwritableFolderLeavesNoFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    LogCapture logs;
-    EXPECT_FALSE(writePng((dir_ / "photo.png").string(), checker()));
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes into read-only folders: as root the write is tried by a
+    // child process that has given up root for an ordinary user.
+    auto attempt = [this] {
+        LogCapture logs;
+        const bool written = writePng((dir_ / "photo.png").string(), checker());
+        return !written && logs.lines.size() == 1 && logs.lines[0].find("photo.png") != std::string::npos;
+    };
+    if (::geteuid() == 0) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            ::_exit(dropped && attempt() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail with one line naming the file";
+    } else {
+        EXPECT_TRUE(attempt()) << "the write did not fail with one line naming the file";
+    }
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_TRUE(filesIn(dir_).empty());
-    ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("photo.png"), std::string::npos) << logs.lines[0];
 }
 
 TEST_F(RenderPngFiles, WriteUnderAFileThatIsNoFolderFails) {
