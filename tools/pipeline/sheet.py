@@ -251,7 +251,8 @@ def animation_sheet(root, prefix):
                 frame = mv["duration"] * k / (moments - 1)
                 x = k * (cw + 8)
                 body.append(f'<rect x="{x}" y="{y}" width="{cw}" height="{ch}" fill="url(#chk)"/>')
-                body.append(draw_armature(root, doc, mv, frame, (s, 0, 0, -s, x + cw / 2, y + ch / 2)))
+                pose_svg = draw_armature(root, doc, mv, frame, (s, 0, 0, -s, cw / 2, ch / 2))
+                body.append(f'<svg x="{x}" y="{y}" width="{cw}" height="{ch}" overflow="hidden">{pose_svg}</svg>')
                 body.append(label(x + cw / 2, y + ch + 18, f'{doc["name"]} {mv["name"]} frame {frame:g}', 13))
             y += ch + LABEL + 8
     render(document(moments * (cw + 8), y, "".join(body)), f"{prefix}-animations.png")
