@@ -4,7 +4,7 @@ from wp import jobs as wpjobs
 from wp import palette as P
 from wp import things as T
 from wp import witch
-from wp.svg import Canvas, circle, path
+from wp.svg import Canvas, circle, ellipse
 
 W, H = 960, 640
 
@@ -36,10 +36,17 @@ def splash():
 def loading():
     c = Canvas(W, H)
     evening(c, 9)
-    T.cauldron(c, 420, 560, 1.25, P.GREEN)
-    # The witch stirs the brew with a big wooden spoon.
-    c.shape(path("M520,200 L470,420 L488,424 L538,204 Z", (470, 200, 68, 224)), P.BROWN)
-    witch.draw(c, 700, 610, 0.9, arm_l=60, arm_r=-60, wand_on=False)
+    T.cauldron(c, 400, 580, 1.1, P.GREEN)
+    # The witch stirs the brew with a long wooden spoon (her hand over it).
+    pose = dict(x=650, y=600, scale=0.9, arm_r=-112, flip=True)
+    hx, hy = witch.hand_at(**pose)
+    bowl = (452, 440)
+    top = (hx + (hx - bowl[0]) * 0.35, hy + (hy - bowl[1]) * 0.35)
+    c.line([bowl, top], width=20)
+    c.line([bowl, top], width=9, colour=P.BROWN[0])
+    c.shape(ellipse(*bowl, 22, 12, -30), P.BROWN, outline=5, light=False)
+    witch.draw(c, arm_l=30, wand_on=False, **pose)
+    witch.draw_hand(c, **pose)
     for i, x in enumerate((380, 440, 500)):
         c.shape(circle(x, 120, 16 + i * 3), P.YELLOW, outline=5)
     return c

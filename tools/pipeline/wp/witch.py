@@ -5,6 +5,8 @@ rig), in units where the witch stands about 500 tall. `draw` puts the parts
 together for a still picture; the opening animation uses the parts alone.
 """
 
+import math
+
 from wp import palette as P
 from wp.svg import circle, ellipse, rrect, smooth, star
 
@@ -132,6 +134,20 @@ def draw(c, x, y, scale=1.0, arm_l=10, arm_r=-150, wand_on=True, smile=True, eye
         cv.group(at(SHOULDER_R) + f" rotate({arm_r})", right_arm)
 
     c.group(f"translate({x} {y}) scale({scale * fx} {scale})", whole)
+
+
+def hand_at(x, y, scale, arm_r, flip=False):
+    """Where the right hand is in `draw(c, x, y, scale, arm_r=arm_r, flip=flip)`."""
+    a = math.radians(arm_r)
+    hx = SHOULDER_R[0] + HAND[0] * math.cos(a) - HAND[1] * math.sin(a)
+    hy = SHOULDER_R[1] + HAND[0] * math.sin(a) + HAND[1] * math.cos(a)
+    return x + (-hx if flip else hx) * scale, y + hy * scale
+
+
+def draw_hand(c, x, y, scale, arm_r, flip=False):
+    """Her right hand alone, drawn again over something she holds."""
+    hx, hy = hand_at(x, y, scale, arm_r, flip)
+    c.shape(circle(hx, hy, 15 * scale), P.SKIN, light=False, depth=3 * scale, outline=P.OUTLINE * scale)
 
 
 def part_picture(part, **options):
