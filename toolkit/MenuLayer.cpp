@@ -48,7 +48,7 @@ MenuLayer::MenuLayer() : window_(Stage::shared().windowSize()) {
 
 MenuLayer::~MenuLayer() {
     // The references are class-level; never leave them pointing at a dead menu.
-    if (backMenuSprite && backMenuSprite->parent() == nullptr) resetReferences();
+    if (backMenuSprite && backMenuSprite->parent() == this) resetReferences();
 }
 
 MenuLayer* MenuLayer::create() { return autoreleased(new MenuLayer()); }

@@ -151,6 +151,21 @@ TEST_F(Menu, HomeLeadsToTheTitleReachedFromARoom) {
     EXPECT_EQ(runningClass(), "StartScene");
 }
 
+TEST_F(Menu, TheButtonReferencesNeverOutliveTheirMenu) {
+    MenuLayer* older = menu_;
+    older->retain();
+    build(false); // a newer menu takes the references over
+    Sprite* newerBack = MenuLayer::backMenuSprite;
+    older->release(); // the older one going leaves them alone
+    app_->step();
+    EXPECT_EQ(MenuLayer::backMenuSprite, newerBack);
+    menu_->removeFromParent();
+    menu_ = nullptr;
+    app_->step(); // the newer one goes: nothing points at its buttons any more
+    EXPECT_EQ(MenuLayer::backMenuSprite, nullptr);
+    EXPECT_EQ(MenuLayer::XMenuSprite, nullptr);
+}
+
 TEST_F(Menu, PhotoOpensTheFrameInsideTheMenu) {
     press(MenuLayer::XMenuSprite);
     app_->step(1 + frames(1));
