@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "assets/AssetNames.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/core/Stage.h"
 #include "shell/CoverPicture.h"
 #include "shell/GameScene.h"
-#include "toolkit/GameAssets.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 #include "toolkit/MenuLayer.h"
@@ -224,7 +224,7 @@ void GameDropMediator::setLoading(Node* node, HouseIndex index) {
 
 void GameDropMediator::yanhuaParticleEffect(Node* node, Vec2 position) {
     if (!node) return;
-    if (ParticleSystem* stars = loadParticles(assets::kStarBurst)) {
+    if (ParticleSystem* stars = ParticleSystem::create(assets::kStarBurst)) {
         stars->setAutoRemoveOnFinish(true);
         node->addChild(stars, 100);
         stars->setPosition(position);

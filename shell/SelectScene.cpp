@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/AssetNames.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -13,7 +14,6 @@
 #include "shell/Room_Alert.h"
 #include "shell/StartScene.h"
 #include "toolkit/ADManager.h"
-#include "toolkit/GameAssets.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 #include "toolkit/GameSoundManager.h"
@@ -93,7 +93,7 @@ void SelectScene::initAnimation() {
     }
 
     if (Node* spot = house(houses_, 2, "shuisa_fangzi2_xuanze")) {
-        if (ParticleSystem* water = loadParticles(GameOther::getPlatformPlist(assets::kFountain))) {
+        if (ParticleSystem* water = ParticleSystem::create(GameOther::getPlatformPlist(assets::kFountain))) {
             houses_->addChild(water);
             water->setScale(0.3f);
             const float width = spot->contentSize().width;
@@ -142,7 +142,7 @@ void SelectScene::popperBurst() {
     Node* party = house(houses_, 4, "fangzi4_xuanze");
     Node* place = child(party, "bg_fangzi4_xuanze");
     if (!party || !place) return;
-    ParticleSystem* poppers = loadParticles(GameOther::getPlatformPlist(assets::kPoppers));
+    ParticleSystem* poppers = ParticleSystem::create(GameOther::getPlatformPlist(assets::kPoppers));
     if (!poppers) return;
     poppers->setPosition(houses_->convertToNodeSpace(place->worldPosition()));
     poppers->setScale(-0.5f * poppers->scale());

@@ -1,6 +1,8 @@
 #include "shell/StartScene.h"
 
 #include "assets/AssetNames.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -11,7 +13,6 @@
 #include "engine/input/InputDispatcher.h"
 #include "shell/SelectScene.h"
 #include "toolkit/ADManager.h"
-#include "toolkit/GameAssets.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 #include "toolkit/GameSoundManager.h"
@@ -31,7 +32,7 @@ bool StartScene::init() {
     Node* layout = GameReaderManager::getNodeReaderFile(assets::kTitleLayout, "center", 4);
     if (layout) addChild(layout);
 
-    if (registerArmature(assets::kTitleAnimation)) animation_ = Armature::create(assets::kTitleAnimation);
+    if (ArmatureDataManager::shared().addArmatureFileInfo(std::string(assets::kTitleAnimation) + ".ExportJson")) animation_ = Armature::create(assets::kTitleAnimation);
     if (animation_) {
         const Size w = Stage::shared().windowSize();
         animation_->setPosition(w.width * 0.5f, w.height * 0.5f);
@@ -75,7 +76,7 @@ void StartScene::onBabyAnimationEvent(Armature* animation, MovementEventType typ
 }
 
 void StartScene::sparkle(float layoutScaleY) {
-    ParticleSystem* sparkle = loadParticles(GameOther::getPlatformPlist(assets::kTitleSparkles));
+    ParticleSystem* sparkle = ParticleSystem::create(GameOther::getPlatformPlist(assets::kTitleSparkles));
     if (!sparkle) return;
     addChild(sparkle, 11);
     if (animation_ && touchPart_) {

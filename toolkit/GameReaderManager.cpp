@@ -3,16 +3,13 @@
 #include <cstring>
 
 #include "engine/core/Stage.h"
-#include "engine/graphics/AssetFiles.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "toolkit/GameOther.h"
 
 using namespace engine;
 
 Node* GameReaderManager::getNodeReaderFile(const char* file, const char* position, int mode) {
-    if (!file) return nullptr;
-    const auto bytes = readAssetText(file, "layout");
-    Node* root = bytes ? loadLayout(*bytes, file) : nullptr;
+    Node* root = file ? loadLayoutFile(file) : nullptr;
     if (root) fitToWindow(root, position, mode);
     return root;
 }
