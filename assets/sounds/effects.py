@@ -18,7 +18,8 @@ def _thud(freq_from, freq_to, seconds, decay):
 
 
 def _click(seconds=0.012, seed=1, centre=3000):
-    return envelope(bandpass(noise(seconds, seed), centre, 1.2), attack=0.0005, decay=seconds / 3)
+    """A short sharp click at full level (filtered noise alone would be faint)."""
+    return normalise(envelope(bandpass(noise(seconds, seed), centre, 1.2), attack=0.0005, decay=seconds / 3), 1.0)
 
 
 def _chime(note, seconds=0.8, decay=0.25):
@@ -66,7 +67,7 @@ def egg_crack():
     cracks = [(_click(0.02, 21, 4200), 0.0, 1.0), (_click(0.015, 22, 2800), 0.07, 0.7),
               (_click(0.02, 23, 3500), 0.12, 0.8)]
     plop = _blip(500, 160, 0.18, 0.08)
-    return _finish(mix(0.6, *cracks, (plop, 0.3, 0.6)))
+    return _finish(mix(0.6, *cracks, (plop, 0.3, 0.45)))
 
 
 def _pour(seconds, seed, low, high, bubbles):
