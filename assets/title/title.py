@@ -89,9 +89,9 @@ def bones():
     nx, ny = _up(witch.NECK)
     return [
         rig.bone("witch", *WITCH_AT, scale=WITCH_SCALE),
-        rig.bone("shou1", *_up(witch.SHOULDER_L), parent="witch", z=0, rotation=10, pictures=shown("shou1")),
-        rig.bone("tui", *_up(witch.HIP), parent="witch", z=1, pictures=shown("tui")),
-        rig.bone("shenti", *_up(witch.NECK), parent="witch", z=2, pictures=shown("shenti")),
+        rig.bone("tui", *_up(witch.HIP), parent="witch", z=0, pictures=shown("tui")),
+        rig.bone("shenti", *_up(witch.NECK), parent="witch", z=1, pictures=shown("shenti")),
+        rig.bone("shou1", *_up(witch.SHOULDER_L), parent="witch", z=2, rotation=10, pictures=shown("shou1")),
         rig.bone("tou", nx, ny, parent="witch", z=3,
                  pictures=shown("tou") + [(BLINK, *a["tou"])]),
         rig.bone("maozi", hx - nx, hy - ny, parent="tou", z=4, rotation=-6, pictures=shown("maozi")),

@@ -121,9 +121,9 @@ def draw(c, x, y, scale=1.0, arm_l=10, arm_r=-150, wand_on=True, smile=True, eye
         return f"translate({p[0]} {p[1]})"
 
     def whole(cv):
-        cv.group(at(SHOULDER_L) + f" rotate({arm_l})", lambda k: arm(k, -1))
         cv.group(at(HIP), legs)
         cv.group(at(NECK), body)
+        cv.group(at(SHOULDER_L) + f" rotate({arm_l})", lambda k: arm(k, -1))
         cv.group(at(NECK), lambda k: head(k, smile, eyes_open))
         cv.group(at(HAT_BRIM) + " rotate(-6)", hat)
 
