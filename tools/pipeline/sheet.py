@@ -22,7 +22,7 @@ import tempfile
 from collections import defaultdict
 
 CELL = 200
-LABEL = 28
+LABEL = 34
 COLUMNS = 7
 BACKDROP = '<pattern id="chk" width="20" height="20" patternUnits="userSpaceOnUse">' \
            '<rect width="20" height="20" fill="#E8E4EE"/><rect width="10" height="10" fill="#D6D0DE"/>' \
@@ -88,7 +88,8 @@ def picture_sheets(root, prefix):
             body.append(f'<rect x="{x + 4}" y="{y + 4}" width="{CELL - 8}" height="{CELL - 8}" fill="url(#chk)"/>')
             body.append(f'<image x="{x + (CELL - w * s) / 2}" y="{y + (CELL - h * s) / 2}" width="{w * s}" '
                         f'height="{h * s}" href="{href(os.path.join(root, name))}"/>')
-            body.append(label(x + CELL / 2, y + CELL + 16, f"{name} ({w}x{h})", 11))
+            body.append(label(x + CELL / 2, y + CELL + 12, name, 10 if len(name) > 30 else 11))
+            body.append(label(x + CELL / 2, y + CELL + 26, f"{w} x {h}", 10))
         render(document(COLUMNS * CELL, rows * (CELL + LABEL), "".join(body)),
                f"{prefix}-pictures-{suffix}.png")
 
