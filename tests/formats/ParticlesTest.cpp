@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadParticles{"nested dict", "<real>100</real>", "<dict></dict>", "nested values"},
         BadParticles{"duplicate key", "<key>speed</key>", "<key>angle</key>", "given twice"},
         BadParticles{"unknown blend", "additive", "glow", "unknown blend \"glow\""},
-        BadParticles{"other format", "witchparty-particles", "cocos", "format must be"},
+        BadParticles{"other format", "witchparty-particles", "fireworks-kit", "format must be"},
         BadParticles{"bad entity", "star.png", "star&bogus;.png", "unknown entity"}),
     engine::test::CaseName());
 
