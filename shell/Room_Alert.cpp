@@ -66,5 +66,3 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
     }
     return true;
 }
-
-void Room_Alert::onTouchEnded(Touch*) {}

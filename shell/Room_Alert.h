@@ -11,7 +11,6 @@ public:
     static Room_Alert* create();
 
     bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchEnded(engine::Touch* touch) override;
 
     bool isActive() const { return active_; }
 

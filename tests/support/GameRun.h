@@ -3,16 +3,12 @@
 // hook, the splash and every screen after it. Sound and host calls are
 // recorded; the run's progress starts fresh for each test.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "engine/audio/NullAudio.h"
-#include "engine/bridge/HostBridge.h"
+#include "RecordedStage.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/TextureCache.h"
-#include "engine/headless/HeadlessApp.h"
 #include "shell/AppDelegate.h"
 
 namespace support {
@@ -20,14 +16,12 @@ namespace support {
 // Puts every progress member back to its start value.
 void resetProgress();
 
-class GameRun : public ::testing::Test {
+class GameRun : public RecordedStage {
 protected:
     void SetUp() override { launch({1024, 768}); }
     void TearDown() override {
-        app_.reset();
+        RecordedStage::TearDown();
         engine::TextureCache::shared().clear();
-        engine::HostBridge::shared().reset();
-        engine::AudioEngine::install(nullptr);
         resetProgress();
     }
 
@@ -36,10 +30,7 @@ protected:
         resetProgress();
         engine::setAssetRoot(WP_BUILT_ASSETS);
         engine::TextureCache::shared().installPictureLoader();
-        auto audio = std::make_unique<engine::NullAudio>();
-        audio_ = audio.get();
-        engine::AudioEngine::install(std::move(audio));
-        engine::HostBridge::shared().reset();
+        recordSoundAndHost();
         application_ = witchPartyMain();
         app_ = std::make_unique<engine::HeadlessApp>(window, application_.get());
     }
@@ -55,20 +46,12 @@ protected:
         return s && !s->children().empty() ? dynamic_cast<T*>(s->children()[0]) : nullptr;
     }
 
-    void tap(engine::Vec2 at) {
-        app_->touchDown(at);
-        app_->touchUp(at);
-        app_->step();
-    }
     // The middle of a node's content, in window coordinates.
     static engine::Vec2 middleOf(engine::Node* n) {
         return n->convertToWorldSpace({n->contentSize().width * 0.5f, n->contentSize().height * 0.5f});
     }
-    static int frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
 
     std::unique_ptr<engine::Application> application_;
-    std::unique_ptr<engine::HeadlessApp> app_;
-    engine::NullAudio* audio_ = nullptr;
 };
 
 } // namespace support

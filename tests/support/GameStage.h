@@ -12,32 +12,22 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/audio/NullAudio.h"
-#include "engine/bridge/HostBridge.h"
+#include "RecordedStage.h"
 #include "engine/graphics/Pictures.h"
-#include "engine/headless/HeadlessApp.h"
-#include "toolkit/GameSoundManager.h"
 
 namespace support {
 
-class GameStage : public ::testing::Test {
+class GameStage : public RecordedStage {
 protected:
     void SetUp() override { start({1024, 768}); }
     void TearDown() override {
-        app_.reset();
+        RecordedStage::TearDown();
         engine::Pictures::shared().clear();
-        engine::HostBridge::shared().reset();
-        GameSoundManager::getInstance()->stopAllEffect();
-        GameSoundManager::getInstance()->setIsPauseSound(false);
-        engine::AudioEngine::install(nullptr);
     }
 
     void start(engine::Size window) {
         app_.reset();
-        auto audio = std::make_unique<engine::NullAudio>();
-        audio_ = audio.get();
-        engine::AudioEngine::install(std::move(audio));
-        engine::HostBridge::shared().reset();
+        recordSoundAndHost();
         app_ = std::make_unique<engine::HeadlessApp>(window);
         scene_ = engine::Scene::create();
         engine::Stage::shared().runScene(scene_);
@@ -60,16 +50,6 @@ protected:
         return files;
     }
 
-    void tap(engine::Vec2 at) {
-        app_->touchDown(at);
-        app_->touchUp(at);
-        app_->step();
-    }
-
-    static int frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
-
-    std::unique_ptr<engine::HeadlessApp> app_;
-    engine::NullAudio* audio_ = nullptr;
     engine::Scene* scene_ = nullptr;
 };
 
