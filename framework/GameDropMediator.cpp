@@ -1,9 +1,5 @@
 #include "framework/GameDropMediator.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include "assets/AssetNames.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Composite.h"
@@ -24,29 +20,20 @@ namespace {
 
 const char* const kPickUpSound = "naqiwupin.mp3";
 
-template <std::size_t N>
-bool isOneOf(const std::string& name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// The copy as a plain sprite when the rule asks for one; null when the item
+// is to be cloned.
+Sprite* plainCopy(const Node& item, const DragRule& rule) {
+    if (!rule.copyPicture.empty()) return Sprite::create(rule.copyPicture);
+    const auto* sprite = dynamic_cast<const Sprite*>(&item);
+    if (rule.copyWithoutChildren && sprite) return Sprite::createWithTexture(sprite->texture(), sprite->textureRect());
+    return nullptr;
 }
 
-// Sources that stay hidden after their drag ends.
-constexpr std::array<std::string_view, 4> kStayHidden = {"guojiangban_quzi_cooking", "guojiangban_cooking", "chabei",
-                                                         "dannaiyouchan_cooking"};
-// Sources whose container fades out once they are used, showing them again.
-constexpr std::array<std::string_view, 8> kContainerFades = {
-    "jidan2_cooking", "jidan1_cooking", "huangyou3_cooking", "pingguo_cooking",
-    "putao_cooking",  "chengzi_cooking", "chaye_zhuqian_cooking", "chayebei_cooking"};
-// Sources whose copy stays where it was released; the room ends the drag.
-constexpr std::array<std::string_view, 3> kRoomEndsDrag = {"shuzi_1year", "zhijiadaobutton_1year", "shuzi_3year"};
-// The jam children of the cookie jam spatula, by jam choice.
-constexpr std::array<std::string_view, 3> kJams = {"juzijiang_guojiangban_cooking", "putaojiang_guojiangban_cooking",
-                                                   "caomeijiang_guojiangban_cooking"};
-
-// For furniture names the copy is the furniture's own picture: the part of
-// the name from one character after `marker` on, plus ".png".
-std::string pictureAfter(const std::string& name, std::size_t markerAt) { return name.substr(markerAt + 1) + ".png"; }
-
 } // namespace
+
+DragRule GameDropMediator::dragRule(const Node&) const { return {}; }
+
+void GameDropMediator::dressDropIcon(Sprite&, const Node&) {}
 
 void GameDropMediator::decodeNodeVisibleTrue(Node* node) {
     if (node) node->setVisible(true);
@@ -75,12 +62,11 @@ void GameDropMediator::onMove(Touch* touch) {
 void GameDropMediator::onEnd(Touch*) {
     Node* target = getDropTargetNode();
     if (!target || !_dropIcon) return;
-    const std::string& name = target->name();
-    if (name == "PaperTowels") {
-        onEndCallBack();
-        return;
+    switch (dragRule(*target).release) {
+    case DragRule::Release::AtOnce: onEndCallBack(); return;
+    case DragRule::Release::ByRoom: return;
+    case DragRule::Release::FlyBack: break;
     }
-    if (isOneOf(name, kRoomEndsDrag)) return;
     _dropIcon->runAction(Sequence::create({MoveTo::create(0.3, target->worldPosition()),
                                            CallFunc::create([this] { onEndCallBack(); })}));
     GameOther::arrowRemoveFunc();
@@ -88,14 +74,14 @@ void GameDropMediator::onEnd(Touch*) {
 
 void GameDropMediator::onEndCallBack() {
     removeDropIcon();
-    if (Node* target = getDropTargetNode()) target->setVisible(!isOneOf(target->name(), kStayHidden));
+    if (Node* target = getDropTargetNode()) target->setVisible(!dragRule(*target).staysHidden);
     setDropTargetNode(nullptr);
 }
 
 void GameDropMediator::onEndCallBackManural() {
     removeDropIcon();
     Node* target = getDropTargetNode();
-    if (target && isOneOf(target->name(), kContainerFades) && target->parent()) {
+    if (target && target->parent() && dragRule(*target).parentFadesWhenUsed) {
         Ptr<Node> source(target);
         target->parent()->runAction(Sequence::create({FadeOut::create(0.5), CallFunc::create([source](Node* parent) {
                                                           source->setVisible(true);
@@ -124,36 +110,21 @@ void GameDropMediator::addDropIcon(Texture*, Vec2 position) {
     GameSoundManager::getInstance()->playEffect(kPickUpSound);
     Node* target = getDropTargetNode();
     if (!target) return;
-    const std::string name = target->name();
-    Sprite* copy = nullptr;
-    if (const auto yizi = name.find("_yizi"); yizi != std::string::npos) {
-        copy = cloneSprite(Sprite::create(pictureAfter(name, yizi)));
-    } else if (name.find("zhuozi") != std::string::npos) {
-        const auto zhuozi = name.find("_zhuozi");
-        copy = cloneSprite(Sprite::create(zhuozi == std::string::npos ? name + ".png" : pictureAfter(name, zhuozi)));
-    } else {
-        copy = cloneSprite(target);
-    }
+    Sprite* copy = plainCopy(*target, dragRule(*target));
+    if (!copy) copy = cloneSprite(target);
     placeDropIcon(copy, position);
-    copy->setName(name);
-    if (name == "jiaobanqi1_cooking") copy->setRotation(0);
-    if (name == "guojiangban_quzi_cooking") {
-        const int jam = currentJamChoice();
-        for (Node* child : copy->children()) child->setVisible(false);
-        if (jam >= 0 && jam < static_cast<int>(kJams.size())) {
-            if (Node* shown = copy->childByName(kJams[static_cast<std::size_t>(jam)])) shown->setVisible(true);
-        }
-    }
+    copy->setName(target->name());
+    dressDropIcon(*copy, *target);
 }
 
 void GameDropMediator::addDropIconSprite(Sprite* sprite, Vec2 position) {
     removeDropIcon();
     GameSoundManager::getInstance()->playEffect(kPickUpSound);
     if (!sprite) return;
-    Sprite* copy = sprite->name().find("pisa") != std::string::npos
-                       ? Sprite::createWithTexture(sprite->texture(), sprite->textureRect())
-                       : GameOther::cloneSprite(sprite);
+    Sprite* copy = plainCopy(*sprite, dragRule(*sprite));
+    if (!copy) copy = GameOther::cloneSprite(sprite);
     placeDropIcon(copy, position);
+    dressDropIcon(*copy, *sprite);
 }
 
 Sprite* GameDropMediator::cloneSprite(Node* node) {
@@ -183,9 +154,7 @@ Sprite* GameDropMediator::cloneSprite(Node* node) {
     return clone;
 }
 
-void GameDropMediator::onMakeBegin(Touch*) {
-    // The knife starts the cake's paint-reveal; the kitchen wires that surface.
-}
+void GameDropMediator::onMakeBegin(Touch*) {}
 
 // ---- shared effects ---------------------------------------------------------
 

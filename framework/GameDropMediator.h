@@ -8,7 +8,10 @@
 //   finger lifted          -> setClickTargetNode(none); onEnd
 // The base owns the floating copy, hides and shows the source node, flies
 // the copy back (0.3 s) and clears the drag state. At most one copy exists.
-// Also: the room's menu bar, a wobble, a star burst and the loading switch.
+// The base knows no item by name: for each dragged item it asks the room
+// which rule the item follows (dragRule) and lets the room dress the copy
+// (dressDropIcon). Also: the room's menu bar, a wobble, a star burst and the
+// loading switch.
 
 #include <string>
 
@@ -19,6 +22,29 @@
 #include "shell/HouseIndex.h"
 
 class MenuLayer;
+
+// How one dragged item behaves. The default is the common rule: the copy is
+// a clone of the item, a release away from every target glides it back in
+// 0.3 s, and the item shows again.
+struct DragRule {
+    enum class Release {
+        FlyBack, // the copy glides back in 0.3 s, then the item shows again
+        AtOnce,  // the copy goes at once and the item shows again
+        ByRoom,  // nothing happens: the copy stays where it was let go, and the
+                 // room ends the drag itself (onEndCallBack or onEndCallBackManural)
+    };
+    // Not empty: the copy is a plain sprite of this picture instead of the
+    // item (the jigsaw drags a loose piece as the placed piece's picture).
+    std::string copyPicture;
+    // The copy is the item's own picture only, without its children.
+    bool copyWithoutChildren = false;
+    Release release = Release::FlyBack;
+    // The item stays hidden when its drag ends without it being used.
+    bool staysHidden = false;
+    // Used at its target, the item's parent fades out in 0.5 s and is hidden,
+    // and the item shows again (an egg taken from its basket).
+    bool parentFadesWhenUsed = false;
+};
 
 class GameDropMediator : public GameMediator {
 public:
@@ -53,7 +79,18 @@ public:
     // and a copy of each direct child (name, rotation, position, scale,
     // anchor, visibility, horizontal flip). Grandchildren are not copied.
     static engine::Sprite* cloneSprite(engine::Node* sprite);
-    // Starts the cake's paint-reveal when the knife is picked up.
+
+    // ---- hooks a room fills in --------------------------------------------
+    // The rule `item` follows; asked whenever a copy is made and whenever a
+    // drag of the item ends. Rooms whose items follow the common rule need
+    // not override it.
+    virtual DragRule dragRule(const engine::Node& item) const;
+    // Called once the copy of `item` is made, named after it and placed
+    // under the finger: a room changes the copy's look here (the mixer
+    // picked up upright, the jam spatula showing the chosen jam).
+    virtual void dressDropIcon(engine::Sprite& copy, const engine::Node& item);
+    // Called when a drag starts, after the copy is made: a room that paints
+    // as an item is picked up (the kitchen's knife on the cake) starts here.
     virtual void onMakeBegin(engine::Touch* touch);
 
     // ---- shared effects -----------------------------------------------------
@@ -71,9 +108,6 @@ public:
     static engine::Node* seekNodeByName(engine::Node* root, const std::string& name);
     // The loading picture, then 0.2 s later the room of `index`.
     static void setLoading(engine::Node* node, HouseIndex index);
-
-    // The kitchen's jam choice (0 orange, 1 grape, 2 strawberry); -1 elsewhere.
-    virtual int currentJamChoice() const { return -1; }
 
     int _counter = 0;
     static int _curListType;

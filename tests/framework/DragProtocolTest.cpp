@@ -12,7 +12,8 @@ namespace {
 
 // A room with one item and one target, following the common rule: a press
 // becomes a drag when the finger is still within 50 points of the
-// touch-down x; dropping on the target uses the item up.
+// touch-down x; dropping on the target uses the item up. Its special items
+// follow the rules the yard, the kitchen and the party room give theirs.
 class TestRoom : public GameDropMediator {
 public:
     static TestRoom* create() { return autoreleased(new TestRoom()); }
@@ -42,7 +43,24 @@ public:
         setClickTargetNode(nullptr);
         onEnd(touch);
     }
-    int currentJamChoice() const override { return jam; }
+    DragRule dragRule(const Node& dragged) const override {
+        const std::string& name = dragged.name();
+        DragRule rule;
+        if (name == "PaperTowels") rule.release = DragRule::Release::AtOnce;
+        if (name == "shuzi_1year" || name == "zhijiadaobutton_1year") rule.release = DragRule::Release::ByRoom;
+        rule.staysHidden = name == "chabei" || name == "guojiangban_cooking";
+        rule.parentFadesWhenUsed = name == "jidan1_cooking";
+        if (const auto at = name.find("_yizi"); at != std::string::npos) rule.copyPicture = name.substr(at + 1) + ".png";
+        rule.copyWithoutChildren = name.find("pisa") != std::string::npos;
+        return rule;
+    }
+    // The jam spatula's copy shows only the jam chosen.
+    void dressDropIcon(Sprite& copy, const Node& dragged) override {
+        if (dragged.name() != "guojiangban_quzi_cooking") return;
+        static const char* const kJams[] = {"juzijiang_guojiangban_cooking", "putaojiang_guojiangban_cooking",
+                                            "caomeijiang_guojiangban_cooking"};
+        for (Node* child : copy.children()) child->setVisible(jam >= 0 && jam < 3 && child->name() == kJams[jam]);
+    }
 
     Sprite* item = nullptr;
     Sprite* other = nullptr;
@@ -209,6 +227,18 @@ TEST_F(DragProtocol, FurnitureIsCopiedFromItsOwnPicture) {
     ASSERT_NE(room_->dropIcon(), nullptr);
     EXPECT_EQ(room_->dropIcon()->contentSize(), (Size{30, 50})); // "yizi_1.png"
     EXPECT_EQ(room_->dropIcon()->name(), "fangjian_yizi_1");
+}
+
+TEST_F(DragProtocol, AListIconIsCopiedWithItsChildrenUnlessItsRuleSaysPictureOnly) {
+    for (const char* name : {"icon_hua", "icon_pisa"}) {
+        Sprite* icon = Sprite::create("egg.png");
+        icon->setName(name);
+        icon->addChild(Sprite::create("bowl.png"));
+        room_->addDropIconSprite(icon, {300, 300});
+        ASSERT_NE(room_->dropIcon(), nullptr);
+        EXPECT_EQ(room_->dropIcon()->children().size(), std::string(name) == "icon_pisa" ? 0u : 1u) << name;
+        EXPECT_EQ(room_->dropIcon()->texture(), icon->texture()) << name;
+    }
 }
 
 TEST_F(DragProtocol, CloneCopiesDirectChildrenWithoutTheirVerticalFlip) {
