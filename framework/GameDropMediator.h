@@ -19,7 +19,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "framework/GameMediator.h"
-#include "shell/HouseIndex.h"
+#include "toolkit/HouseIndex.h"
 
 class MenuLayer;
 

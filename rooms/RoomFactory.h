@@ -1,7 +1,7 @@
 #pragma once
 // Builds the room layer of a house index (the room host's one job).
 
-#include "shell/HouseIndex.h"
+#include "toolkit/HouseIndex.h"
 
 class GameDropMediator;
 

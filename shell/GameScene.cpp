@@ -6,9 +6,6 @@
 
 using namespace engine;
 
-HouseIndex GameScene::_houseIndex = HOUSE_COOKING;
-GameDropMediator* GameScene::gameMediator = nullptr;
-
 Scene* GameScene::createScene(int houseIndex) {
     _houseIndex = static_cast<HouseIndex>(houseIndex);
     return sceneWith(create());

@@ -3,22 +3,16 @@
 // Rooms are never scenes of their own; every visit builds them anew.
 
 #include "engine/scene/Layer.h"
-#include "shell/HouseIndex.h"
+#include "toolkit/HouseIndex.h"
+#include "toolkit/Progress.h"
 
-class GameDropMediator;
-
-class GameScene : public engine::Layer {
+class GameScene : public engine::Layer, public progress::GameScene {
 public:
     // Stores the index and returns a new scene holding one room host.
     static engine::Scene* createScene(int houseIndex);
     static GameScene* create();
 
     void onEnter() override;
-
-    // The index of the room the host builds; kept for the menu's refresh.
-    static HouseIndex _houseIndex;
-    // The room layer built last (owned by its room host).
-    static GameDropMediator* gameMediator;
 
     ~GameScene() override;
 

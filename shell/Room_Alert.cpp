@@ -8,8 +8,6 @@
 
 using namespace engine;
 
-int Room_Alert::alertIndex = 0;
-
 namespace {
 
 // The parts each dialog index shows.

@@ -4,8 +4,9 @@
 // picks which are shown, and only shown parts react.
 
 #include "framework/GameDropMediator.h"
+#include "toolkit/Progress.h"
 
-class Room_Alert : public GameDropMediator {
+class Room_Alert : public GameDropMediator, public progress::Room_Alert {
 public:
     // Reads `alertIndex`; null when the layout cannot be loaded.
     static Room_Alert* create();
@@ -13,10 +14,6 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
 
     bool isActive() const { return active_; }
-
-    // The dialog to show, set by the opener before it creates the box:
-    // 0 food not enough, 1 food ran out, 2/3/4 get ready (kitchen, yard, decorating).
-    static int alertIndex;
 
 private:
     Room_Alert() = default;

@@ -20,8 +20,6 @@
 
 using namespace engine;
 
-Ptr<Node> SelectScene::layerColor;
-
 namespace {
 
 Node* child(Node* parent, const char* name) { return parent ? parent->childByName(name) : nullptr; }

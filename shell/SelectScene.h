@@ -9,13 +9,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "framework/GameMediator.h"
-#include "shell/HouseIndex.h"
+#include "toolkit/HouseIndex.h"
+#include "toolkit/Progress.h"
 
 namespace engine {
 class Action;
 } // namespace engine
 
-class SelectScene : public GameMediator {
+class SelectScene : public GameMediator, public progress::SelectScene {
 public:
     static engine::Scene* createScene();
     static SelectScene* create();
@@ -31,9 +32,6 @@ public:
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onKeyReleased(int keyCode) override;
-
-    // The dark shade under the dialog box (retained while it is the latest).
-    static engine::Ptr<engine::Node> layerColor;
 
     // Which dialog house 4 answers with (0, 2, 3 or 4), or -1 when the party is ready.
     static int houseFourDialog();

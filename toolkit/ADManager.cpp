@@ -3,8 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 
-bool ADManager::_isRewardCacheDone = false;
-int ADManager::rewardCount = 0;
 std::function<void()> ADManager::rewardReadyHandler;
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include <functional>
 
-class ADManager {
+#include "toolkit/Progress.h"
+
+class ADManager : public progress::ADManager {
 public:
     static void showBanner();          // "showAdmobJNI"
     static void hideBanner();          // "hideAdmobJNI"
@@ -26,7 +28,4 @@ public:
     // Called when a rewarded video becomes ready; the party room installs it
     // while it is live (empty otherwise).
     static std::function<void()> rewardReadyHandler;
-
-    static bool _isRewardCacheDone;
-    static int rewardCount;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Class-level toolkit shared by every screen: the window scale factors,
 // the hit tests that decide what a touch touched, node search, sprite
-// cloning, platform particle names, the guidance hands and arrow, and the
-// run's food counters.
+// cloning, platform particle names, the guidance hands and arrow. The run's
+// food counters are kept in toolkit/Progress.h.
 
 #include <string>
 
@@ -11,8 +11,9 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
 #include "engine/scene/Sprite.h"
+#include "toolkit/Progress.h"
 
-class GameOther {
+class GameOther : public progress::GameOther {
 public:
     // ---- window scale factors (design canvas 1024 x 768) ---------------------
     // The smaller of width / 1024 and height / 768: the whole canvas visible.
@@ -69,13 +70,6 @@ public:
     // The one arrow on screen, if any. Retained, and forgotten as soon as it
     // has left the stage (its room was replaced), so it can never dangle.
     static engine::Sprite* arrow();
-
-    // ---- food counters of the run (0 to 9) --------------------------------------
-    static int _dangaoCount;
-    static int _bingjilingCount;
-    static int _quqiCount;
-    static int _guozhCount;
-    static int _chayeCount;
 
 private:
     // Moves the hand from `start` to `target` three times, then removes it.

@@ -11,6 +11,8 @@
 
 using namespace engine;
 
+Ptr<Sprite> GameOther::arrowSprite;
+
 namespace {
 
 constexpr float kHandSpeed = 330; // design units per second

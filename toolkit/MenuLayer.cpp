@@ -6,13 +6,13 @@
 #include "engine/actions/Interval.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Stage.h"
-#include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
 #include "shell/SelectScene.h"
 #include "shell/StartScene.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 #include "toolkit/PrintScreen.h"
+#include "toolkit/Progress.h"
 
 using namespace engine;
 
@@ -34,8 +34,8 @@ void play(const char* file) { GameSoundManager::getInstance()->playEffect(file);
 
 // Leaving a room never leaves the game silent: undo the piano's pause.
 void resumeMusicPausedByThePiano() {
-    if (!Room_Arranging::isPauseMusic) return;
-    Room_Arranging::isPauseMusic = false;
+    if (!progress::Room_Arranging::isPauseMusic) return;
+    progress::Room_Arranging::isPauseMusic = false;
     GameSoundManager::getInstance()->resumeSound();
 }
 
@@ -125,7 +125,7 @@ bool MenuLayer::pressUnfolded(Vec2 at) {
 void MenuLayer::switchSound() {
     AudioEngine& audio = AudioEngine::shared();
     const char* picture = nullptr;
-    if (StartScene::isSound) {
+    if (progress::StartScene::isSound) {
         audio.setMusicVolume(0);
         audio.setEffectsVolume(0);
         picture = assets::kMenuSoundOff;
@@ -134,7 +134,7 @@ void MenuLayer::switchSound() {
         audio.setEffectsVolume(1);
         picture = assets::kMenuSoundOn;
     }
-    StartScene::isSound = !StartScene::isSound;
+    progress::StartScene::isSound = !progress::StartScene::isSound;
     const Vec2 at = soundMenuSprite->position();
     soundMenuSprite->removeFromParent();
     soundMenuSprite = addButton(picture, at);
@@ -202,7 +202,7 @@ void MenuLayer::unfold() {
         return b;
     };
     homeMenuSprite = flyOut(assets::kMenuHome, {xw * small + 10, 0});
-    soundMenuSprite = flyOut(StartScene::isSound ? assets::kMenuSoundOn : assets::kMenuSoundOff, {0, -step});
+    soundMenuSprite = flyOut(progress::StartScene::isSound ? assets::kMenuSoundOn : assets::kMenuSoundOff, {0, -step});
     refreshMenuSprite = flyOut(assets::kMenuRefresh, {0, -2 * step});
     photoMenuSprite = flyOut(assets::kMenuPhoto, {0, -3 * step});
     starMenuSprite = flyOut(assets::kMenuStar, {0, -4 * step});

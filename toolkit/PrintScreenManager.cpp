@@ -5,9 +5,8 @@
 #include "engine/actions/Interval.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/core/Stage.h"
-#include "framework/GameDropMediator.h"
-#include "shell/GameScene.h"
 #include "toolkit/MenuLayer.h"
+#include "toolkit/Progress.h"
 
 using namespace engine;
 
@@ -25,11 +24,14 @@ RenderTexture* PrintScreenManager::printScreen() {
         picture_ = RenderTexture::create(width, height);
     }
     if (!picture_) return nullptr;
-    GameDropMediator* room = GameScene::gameMediator;
+    Layer* room = progress::GameScene::gameMediator;
     picture_->begin();
     if (room) {
         // The photo frame is a child of the menu bar, so neither is on the photo.
-        MenuLayer* menu = room->menuLayer();
+        MenuLayer* menu = nullptr;
+        for (Node* child : room->children()) {
+            if (auto* m = dynamic_cast<MenuLayer*>(child)) menu = m;
+        }
         const bool menuShown = menu && menu->isVisible();
         if (menu) menu->setVisible(false);
         picture_->drawTree(room);
