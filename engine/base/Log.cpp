@@ -11,6 +11,10 @@ LogSink& sink() {
     static LogSink s;
     return s;
 }
+bool& debugOn() {
+    static bool on = false;
+    return on;
+}
 } // namespace
 
 const char* priorityName(LogPriority priority) {
@@ -24,6 +28,7 @@ const char* priorityName(LogPriority priority) {
 }
 
 void log(LogPriority priority, const char* tag, const char* format, ...) {
+    if (priority == LogPriority::Debug && !debugOn()) return;
     va_list args;
     va_start(args, format);
     va_list copy;
@@ -42,5 +47,8 @@ void log(LogPriority priority, const char* tag, const char* format, ...) {
 }
 
 void setLogSink(LogSink s) { sink() = std::move(s); }
+
+void setDebugLog(bool on) { debugOn() = on; }
+bool debugLog() { return debugOn(); }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The platform log: one line per call, with a priority and a tag.
 // The desktop host prints to standard error; tests install a capturing sink.
+// Debug lines are dropped unless turned on (the host's --verbose, or a test
+// that looks at them); the other priorities always go out.
 
 #include <functional>
 #include <string>
@@ -16,6 +18,10 @@ void log(LogPriority priority, const char* tag, const char* format, ...) __attri
 
 // Replaces where log lines go; an empty sink restores standard error.
 void setLogSink(LogSink sink);
+
+// Whether debug lines go out (off at start).
+void setDebugLog(bool on);
+bool debugLog();
 
 const char* priorityName(LogPriority priority);
 

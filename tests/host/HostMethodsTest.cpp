@@ -18,6 +18,7 @@ struct Captured {
 class HostMethodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::setDebugLog(true); // advertising logs debug lines
         engine::setLogSink([this](engine::LogPriority p, const std::string&, const std::string& m) {
             logged.push_back({p, m});
         });
@@ -32,6 +33,7 @@ protected:
     void TearDown() override {
         bridge.reset();
         engine::setLogSink(nullptr);
+        engine::setDebugLog(false);
     }
 
     engine::HostBridge& bridge = engine::HostBridge::shared();

@@ -16,12 +16,14 @@ protected:
         HostBridge::shared().reset();
         ADManager::_isRewardCacheDone = false;
         ADManager::rewardCount = 0;
+        engine::setDebugLog(true); // the bridge's messages are debug lines
         engine::setLogSink([this](engine::LogPriority p, const std::string&, const std::string& m) {
             if (p == engine::LogPriority::Debug) lines_.push_back(m);
         });
     }
     void TearDown() override {
         engine::setLogSink({});
+        engine::setDebugLog(false);
         ADManager::rewardReadyHandler = nullptr;
         HostBridge::shared().reset();
     }
