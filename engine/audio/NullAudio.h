@@ -1,11 +1,15 @@
 #pragma once
-// An audio engine that plays nothing and records every call, in order.
-// Headless runs and tests use it to see what the game asked for.
+// An audio engine that records every call, in order, and plays nothing
+// itself. Headless runs and tests use it to see what the game asked for.
+// Given a player (the real mixer on a dummy device), it passes every call on
+// to it as well, so every sound file is decoded while the calls are recorded.
 //
 // Effect plays get ids 1, 2, 3, ... as the real engine would hand them out;
-// a recorded stop by id carries the file name of that play.
+// with a player they get the player's ids (0 when it could not play the
+// file). A recorded stop by id carries the file name of that play.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -32,6 +36,8 @@ const char* audioCallName(AudioCall::Kind kind);
 
 class NullAudio final : public AudioEngine {
 public:
+    explicit NullAudio(std::unique_ptr<AudioEngine> player = nullptr) : player_(std::move(player)) {}
+
     void playMusic(const std::string& file, bool loop = true) override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -53,6 +59,7 @@ private:
     void effectsVolumeChanged() override;
     void record(AudioCall call) { calls_.push_back(std::move(call)); }
 
+    std::unique_ptr<AudioEngine> player_;
     std::vector<AudioCall> calls_;
     std::map<EffectId, std::string> played_;
     std::string music_;

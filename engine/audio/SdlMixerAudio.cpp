@@ -18,8 +18,12 @@ constexpr int kMostChannels = 256;
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 } // namespace
 
-std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot, const std::string& driver) {
+    // The driver is read when audio starts; later opens choose afresh.
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!started) {
         log(LogPriority::Warning, kTag, "no sound: audio could not start (%s)", SDL_GetError());
         return nullptr;
     }

@@ -21,9 +21,11 @@ namespace engine {
 
 class SdlMixerAudio final : public AudioEngine {
 public:
-    // Opens the default audio device and reads sounds from `assetRoot`.
-    // Returns null, after one log line saying why, when there is no device.
-    static std::unique_ptr<SdlMixerAudio> open(std::string assetRoot);
+    // Opens the default audio device, or the device of the named SDL audio
+    // driver ("dummy": none, sounds are decoded and mixed all the same), and
+    // reads sounds from `assetRoot`. Returns null, after one log line saying
+    // why, when there is no device.
+    static std::unique_ptr<SdlMixerAudio> open(std::string assetRoot, const std::string& driver = {});
     // Stops every sound, frees them and closes the device.
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
 #include "tests/support/TempFolder.h"
@@ -127,6 +128,29 @@ TEST_F(SdlMixerAudioTest, VolumesReachTheMixer) {
     audio->setEffectsVolume(0);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(0, -1), 0);
+}
+
+// The recorder in front of the mixer (headless runs with --audio dummy):
+// the mixer plays, the recorder keeps the calls with the mixer's ids.
+TEST_F(SdlMixerAudioTest, ARecorderPassesEveryCallOnAndRecordsThePlayersIds) {
+    SdlMixerAudio* mixer = audio.get();
+    NullAudio recorder(std::move(audio));
+    const EffectId played = recorder.playEffect("touch.wav", true);
+    EXPECT_NE(played, 0u);
+    EXPECT_EQ(recorder.playEffect("broken.wav"), 0u) << "the mixer could not play it";
+    recorder.playMusic("touch.wav");
+    recorder.setEffectsVolume(0.5f);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_FLOAT_EQ(mixer->effectsVolume(), 0.5f);
+    recorder.stopEffect(played);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    using K = AudioCall::Kind;
+    EXPECT_EQ(recorder.takeCalls(), (std::vector<AudioCall>{{.kind = K::PlayEffect, .file = "touch.wav", .id = played, .loop = true},
+                                                            {.kind = K::PlayEffect, .file = "broken.wav", .id = 0},
+                                                            {.kind = K::PlayMusic, .file = "touch.wav", .loop = true},
+                                                            {.kind = K::EffectsVolume, .volume = 0.5f},
+                                                            {.kind = K::StopEffect, .file = "touch.wav", .id = played}}));
 }
 
 } // namespace
