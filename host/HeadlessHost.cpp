@@ -7,6 +7,8 @@
 
 #include "engine/armature/ArmatureDump.h"
 #include "engine/audio/NullAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/headless/HeadlessApp.h"
@@ -52,30 +54,47 @@ std::optional<std::string> takeShot(engine::HeadlessApp& app, const std::string&
     return std::nullopt;
 }
 
+// The recording backend; with --audio dummy it drives the real mixer too.
+std::unique_ptr<engine::NullAudio> headlessAudio(const HostOptions& options, std::string& problem) {
+    if (options.audio == HeadlessAudio::Recorded) return std::make_unique<engine::NullAudio>();
+    auto mixer = engine::SdlMixerAudio::open(engine::assetRoot(), "dummy");
+    if (!mixer) {
+        problem = "--audio dummy: the mixer cannot start on SDL's dummy audio driver (see above)";
+        return nullptr;
+    }
+    return std::make_unique<engine::NullAudio>(std::move(mixer));
+}
+
+// The script's stream: standard input, or the file it names.
+std::optional<std::string> openScript(const HostOptions& options, std::ifstream& file) {
+    if (options.script == "-") return std::nullopt;
+    std::error_code error;
+    if (std::filesystem::is_directory(options.script, error)) return "the script \"" + options.script + "\" is a folder";
+    file.open(options.script);
+    if (!file) return "cannot read the script \"" + options.script + "\"";
+    return std::nullopt;
+}
+
 } // namespace
 
 int runHeadless(const HostOptions& options) {
     std::ifstream scriptFile;
-    if (options.script != "-") {
-        scriptFile.open(options.script);
-        if (!scriptFile) {
-            std::cerr << "witchparty: cannot read the script \"" << options.script << "\"\n";
-            return 2;
-        }
-    }
+    if (const auto problem = openScript(options, scriptFile)) return cannotStart(*problem);
     std::istream& script = options.script == "-" ? std::cin : scriptFile;
+    if (!options.pictures.empty()) {
+        if (const auto problem = makeWritableFolder(options.pictures)) return cannotStart(*problem);
+    }
 
     engine::addArmatureDumpFields();
     auto app = createApplication();
-    auto window = openWindow(options, *app, true);
-    if (!window) {
-        std::cerr << "witchparty: no offscreen drawing (see above)\n";
-        return 2;
-    }
+    std::string problem;
+    auto window = openWindow(options, *app, true, problem);
+    if (!window) return cannotStart(problem);
     useAssets(options);
     engine::Renderer renderer; // after the window, gone before it
 
-    auto recorder = std::make_unique<engine::NullAudio>();
+    auto recorder = headlessAudio(options, problem);
+    if (!recorder) return cannotStart(problem);
     engine::NullAudio& audio = *recorder;
     engine::AudioEngine::install(std::move(recorder));
     PhotoFolder photos(photoFolder(options));

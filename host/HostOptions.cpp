@@ -33,10 +33,11 @@ std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::s
     HostOptions options;
     bool scriptGiven = false;
     bool picturesGiven = false;
+    bool audioGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--window" || arg == "--assets" || arg == "--reward-ready" ||
-                                arg == "--script" || arg == "--pictures";
+                                arg == "--script" || arg == "--pictures" || arg == "--audio";
         if (takesValue && i + 1 >= args.size()) return arg + " needs a value";
         const std::string value = takesValue ? args[++i] : std::string();
         if (arg == "--window") {
@@ -55,6 +56,12 @@ std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::s
             if (value.empty()) return "--pictures needs a folder";
             options.pictures = value;
             picturesGiven = true;
+        } else if (arg == "--audio") {
+            if (value != "record" && value != "dummy") return "--audio takes record or dummy";
+            options.audio = value == "dummy" ? HeadlessAudio::Dummy : HeadlessAudio::Recorded;
+            audioGiven = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--mute") {
@@ -69,7 +76,10 @@ std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::s
             return "unknown option \"" + arg + "\" (try --help)";
         }
     }
-    if ((scriptGiven || picturesGiven) && !options.headless) return "--script and --pictures need --headless";
+    if ((scriptGiven || picturesGiven || audioGiven) && !options.headless) {
+        return "--script, --pictures and --audio need --headless";
+    }
+    if (options.mute && options.audio == HeadlessAudio::Dummy) return "--mute and --audio dummy contradict each other";
     return options;
 }
 
@@ -85,6 +95,9 @@ std::string usageText() {
            "  --headless           render offscreen on a fixed 60 Hz clock, driven by a script\n"
            "  --script FILE        with --headless: the script to run, - for standard input (default)\n"
            "  --pictures DIR       with --headless: where photos go (default: a new temporary folder)\n"
+           "  --audio MODE         with --headless: record (default: sounds are only recorded) or\n"
+           "                       dummy (the real mixer decodes and plays them on SDL's dummy driver)\n"
+           "  --verbose            debug log lines too\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }

@@ -8,6 +8,13 @@
 
 namespace host {
 
+// How a headless run treats sound. Either way every call is recorded for
+// the script's `sounds`.
+enum class HeadlessAudio {
+    Recorded, // nothing is decoded or played
+    Dummy,    // the real mixer decodes and plays every sound on SDL's dummy audio driver
+};
+
 struct HostOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
@@ -18,6 +25,8 @@ struct HostOptions {
     bool headless = false;            // offscreen, on the deterministic clock
     std::string script = "-";         // headless: script file, "-" for standard input
     std::string pictures;             // headless: photo folder; empty means a new temporary one
+    HeadlessAudio audio = HeadlessAudio::Recorded; // headless: --audio record|dummy
+    bool verbose = false;             // debug log lines too
     bool help = false;
     bool version = false;
 };

@@ -2,6 +2,7 @@
 // Set-up steps the windowed and the headless host share.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -10,17 +11,32 @@
 
 namespace host {
 
-// Points the engine at the asset root (--assets, else the one the build
-// made): pictures, shaders and sounds load from it.
+// Exit code of a run that could not start: a bad command line, an asset
+// folder that is not the game's, no display, ... (one line says which).
+inline constexpr int kExitCannotStart = 2;
+
+// Says on standard error, in one line, why the run cannot start; gives
+// kExitCannotStart.
+int cannotStart(const std::string& problem);
+
+// The asset root: --assets, else the one the build made.
+std::string assetFolder(const HostOptions& options);
+
+// What stops the run before anything starts: an asset folder that is missing
+// or holds none of the game's files. One line, or nullopt when all is well.
+std::optional<std::string> startupProblem(const HostOptions& options);
+
+// Points the engine at the asset root: pictures, shaders and sounds load from it.
 void useAssets(const HostOptions& options);
 
 // The version the program reports.
 const char* versionText();
 
 // Opens the drawing view the application asks for, of the size the options
-// say; offscreen for headless runs. Null (the reason is logged) on failure.
+// say; offscreen for headless runs. Null on failure, with the one line that
+// tells the player why in `problem` (with no display: try --headless).
 std::unique_ptr<engine::Window> openWindow(const HostOptions& options, const engine::Application& app,
-                                           bool offscreen);
+                                           bool offscreen, std::string& problem);
 
 // --reward-ready: tells the game a rewarded video is ready, once it runs.
 void reportRewardIfAsked(const HostOptions& options);

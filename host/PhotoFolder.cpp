@@ -1,7 +1,11 @@
 #include "host/PhotoFolder.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -28,6 +32,22 @@ std::filesystem::path uniquePhotoPath(const std::filesystem::path& folder, const
     std::filesystem::path path = folder / (base + ".png");
     for (int n = 2; taken(path); ++n) path = folder / (base + "-" + std::to_string(n) + ".png");
     return path;
+}
+
+std::optional<std::string> makeWritableFolder(const std::filesystem::path& folder) {
+    const std::string named = "the photo folder \"" + folder.string() + "\"";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return named + " cannot be made: " + error.message();
+    if (!std::filesystem::is_directory(folder, error)) return named + " is not a folder";
+    // Permissions alone do not tell (root ignores them, read-only mounts do
+    // not show in them): only a real write does.
+    std::string probe = (folder / ".witchparty-write-test-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return named + " cannot be written: " + std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return std::nullopt;
 }
 
 std::string PhotoFolder::nextPath() {

@@ -27,6 +27,10 @@ std::filesystem::path userPicturesFolder(const std::optional<std::string>& xdgUs
 std::filesystem::path uniquePhotoPath(const std::filesystem::path& folder, const std::tm& when,
                                       const std::function<bool(const std::filesystem::path&)>& taken);
 
+// Makes `folder` (and its parents) when missing and tries writing a file in
+// it, which is removed again. Gives what is wrong in one line, or nullopt.
+std::optional<std::string> makeWritableFolder(const std::filesystem::path& folder);
+
 class PhotoFolder {
 public:
     explicit PhotoFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -77,8 +77,9 @@ int runWindow(const HostOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
     auto app = createApplication();
-    auto window = openWindow(options, *app, false);
-    if (!window) return 1;
+    std::string problem;
+    auto window = openWindow(options, *app, false, problem);
+    if (!window) return cannotStart(problem);
     engine::Stage& stage = engine::Stage::shared();
     stage.setWindowSize(window->drawableSize());
     useAssets(options);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSetup.h"
@@ -13,10 +14,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = host::parseHostOptions(args);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "witchparty: %s\n", error->c_str());
-        return 2;
-    }
+    if (const auto* error = std::get_if<std::string>(&parsed)) return host::cannotStart(*error);
     const auto& options = std::get<host::HostOptions>(parsed);
     if (options.help) {
         std::fputs(host::usageText().c_str(), stdout);
@@ -26,5 +24,7 @@ int main(int argc, char** argv) {
         std::printf("witchparty %s\n", host::versionText());
         return 0;
     }
+    engine::setDebugLog(options.verbose);
+    if (const auto problem = host::startupProblem(options)) return host::cannotStart(*problem);
     return options.headless ? host::runHeadless(options) : host::runWindow(options);
 }

@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/render/GpuContext.h"
 
@@ -41,19 +44,50 @@ void keepLoadedLibraries() {
         nullptr);
 }
 
+// The compiled-in video drivers that show a window, as a list for the
+// driver hint: SDL falls back to its offscreen and dummy drivers when no
+// display answers, and a window there would run unseen.
+std::string displayDrivers() {
+    // Wayland finds its compositor through XDG_RUNTIME_DIR or an absolute
+    // WAYLAND_DISPLAY; tried without either, its library complains on
+    // standard error ahead of our own message.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandReachable = (runtime && *runtime) || (display && display[0] == '/');
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !waylandReachable) continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list;
+}
+
+// Hands the failure to the caller, or logs it.
+std::unique_ptr<Window> fail(WindowFailure* failure, WindowFailure::Kind kind, std::string message) {
+    if (failure) {
+        *failure = {kind, std::move(message)};
+    } else {
+        log(LogPriority::Error, kTag, "%s", message.c_str());
+    }
+    return nullptr;
+}
+
 } // namespace
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-    // Offscreen wins over SDL_VIDEODRIVER; otherwise SDL chooses as usual,
-    // whatever an earlier window asked for.
+std::unique_ptr<Window> Window::open(const WindowOptions& options, WindowFailure* failure) {
+    // Offscreen wins over SDL_VIDEODRIVER; otherwise SDL_VIDEODRIVER (which
+    // wins over a normal hint) or the display drivers, whatever an earlier
+    // window asked for.
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log(LogPriority::Error, kTag, "cannot start SDL video: %s", SDL_GetError());
-        return nullptr;
+        return fail(failure, WindowFailure::Kind::NoDisplay, std::string("cannot start SDL video: ") + SDL_GetError());
     }
     askForSurface(options.surface);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -61,16 +95,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
-        log(LogPriority::Error, kTag, "cannot open a %dx%d window: %s", options.width, options.height, SDL_GetError());
+        std::string message = "cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                              " window: " + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return fail(failure, WindowFailure::Kind::NoWindow, std::move(message));
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        log(LogPriority::Error, kTag, "cannot make an OpenGL ES 2.0 context: %s", SDL_GetError());
+        std::string message = std::string("cannot make an OpenGL ES 2.0 context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return fail(failure, WindowFailure::Kind::NoContext, std::move(message));
     }
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     keepLoadedLibraries();

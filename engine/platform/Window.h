@@ -33,16 +33,29 @@ struct WindowOptions {
     SurfaceAttributes surface;
     // Renders with no display through SDL's "offscreen" video driver (EGL on
     // Mesa's llvmpipe): for tests, headless runs and CI. Overrides
-    // SDL_VIDEODRIVER, which otherwise picks the driver as usual.
+    // SDL_VIDEODRIVER. Otherwise SDL_VIDEODRIVER picks the driver when set,
+    // else SDL tries the drivers that show a window (never "offscreen" or
+    // "dummy", so a window nobody can see is never opened).
     bool offscreen = false;
+};
+
+// Why a window did not open.
+struct WindowFailure {
+    enum class Kind {
+        NoDisplay, // no video driver could start: nothing to show a window on
+        NoWindow,  // the driver started but made no window of that size
+        NoContext, // no OpenGL ES 2.0 context of the asked kind
+    };
+    Kind kind = Kind::NoDisplay;
+    std::string message; // one line, SDL's own reason included
 };
 
 class Window {
 public:
     // Opens the window and makes its GL ES 2.0 context current. Returns null
-    // after one log line naming what failed (no video driver, no context of
-    // the asked kind, ...).
-    static std::unique_ptr<Window> open(const WindowOptions& options);
+    // when it cannot: with `failure` given, the reason goes there for the
+    // caller to tell; else it is logged in one line.
+    static std::unique_ptr<Window> open(const WindowOptions& options, WindowFailure* failure = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

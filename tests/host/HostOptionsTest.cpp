@@ -26,18 +26,24 @@ TEST(HostOptions, DefaultsToAWindowOf1024By768WithSound) {
 
 TEST(HostOptions, ReadsEveryOption) {
     const HostOptions o = parsed({"--window", "800x600", "--fullscreen", "--mute", "--assets", "/a", "--reward-ready",
-                                  "3", "--headless", "--script", "run.txt", "--pictures", "/p", "--help", "--version"});
+                                  "3", "--headless", "--script", "run.txt", "--pictures", "/p", "--audio", "record",
+                                  "--verbose", "--help", "--version"});
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
-    EXPECT_TRUE(o.fullscreen && o.mute && o.headless && o.help && o.version);
+    EXPECT_TRUE(o.fullscreen && o.mute && o.headless && o.verbose && o.help && o.version);
+    EXPECT_EQ(o.audio, HeadlessAudio::Recorded);
     EXPECT_EQ(o.assets, "/a");
     EXPECT_EQ(o.rewardReady, 3);
     EXPECT_EQ(o.script, "run.txt");
     EXPECT_EQ(o.pictures, "/p");
 }
 
-TEST(HostOptions, HeadlessReadsItsScriptFromStandardInputByDefault) {
-    EXPECT_EQ(parsed({"--headless"}).script, "-");
+TEST(HostOptions, HeadlessReadsItsScriptFromStandardInputAndRecordsSoundByDefault) {
+    const HostOptions o = parsed({"--headless"});
+    EXPECT_EQ(o.script, "-");
+    EXPECT_EQ(o.audio, HeadlessAudio::Recorded);
+    EXPECT_FALSE(o.verbose);
+    EXPECT_EQ(parsed({"--headless", "--audio", "dummy"}).audio, HeadlessAudio::Dummy);
 }
 
 struct BadCase {
@@ -62,8 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--window", "800x600x2"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
                       BadCase{{"--reward-ready", "two"}, "--reward-ready takes a count of 0 or more"},
                       BadCase{{"--reward-ready", "-1"}, "--reward-ready takes a count of 0 or more"},
-                      BadCase{{"--script", "a.txt"}, "--script and --pictures need --headless"},
-                      BadCase{{"--pictures", "/p"}, "--script and --pictures need --headless"},
+                      BadCase{{"--script", "a.txt"}, "--script, --pictures and --audio need --headless"},
+                      BadCase{{"--pictures", "/p"}, "--script, --pictures and --audio need --headless"},
+                      BadCase{{"--audio", "dummy"}, "--script, --pictures and --audio need --headless"},
+                      BadCase{{"--headless", "--audio", "loud"}, "--audio takes record or dummy"},
+                      BadCase{{"--headless", "--mute", "--audio", "dummy"},
+                              "--mute and --audio dummy contradict each other"},
                       BadCase{{"--assets", ""}, "--assets needs a folder"},
                       BadCase{{"--colour"}, "unknown option \"--colour\" (try --help)"}));
 

@@ -8,6 +8,8 @@
 
 #include "engine/graphics/Image.h"
 #include "host/Spawn.h"
+#include "tests/support/AssetCopy.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace host::test {
@@ -51,6 +53,46 @@ TEST(RenderHeadlessRun, AScriptedRunAnswersEveryLineAndWritesAScreenshot) {
     const std::uint8_t* expected = button->pixel(button->width / 2 - 55, button->height / 2);
     const std::uint8_t* drawn = image->pixel(512 + 110 - 55, 384 + 150); // on the green disc, whatever its pulse
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(drawn[c], expected[c], 20) << "channel " << c;
+}
+
+// A run to the title that reports its sounds, with extra options.
+support::ProgramResult titleRun(std::vector<std::string> options) {
+    std::vector<std::string> argv = {WP_HOST_PROGRAM, "--headless"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    return support::runProgram(argv, {}, "wait 2\nsounds -\nquit\n");
+}
+
+TEST(RenderHeadlessRun, DebugLinesOnlyWithVerbose) {
+    const auto quiet = titleRun({});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("debug/"), std::string::npos) << quiet.err;
+    const auto verbose = titleRun({"--verbose"});
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("debug/main: Witch Party native library started"), std::string::npos) << verbose.err;
+}
+
+// The recording backend never opens a sound file; with --audio dummy the
+// real mixer decodes each one, so a broken file shows, and the calls are
+// recorded all the same.
+TEST(RenderHeadlessRun, AudioDummyDecodesEverySoundAndStillRecordsTheCalls) {
+    support::AssetCopy assets;
+    assets.replace("start.mp3", "not a sound at all");
+    assets.replace("play.mp3", "nor this");
+    const std::string root = assets.path().string();
+
+    const auto recorded = titleRun({"--assets", root});
+    EXPECT_EQ(recorded.exitCode, 0) << recorded.err;
+    EXPECT_EQ(recorded.err.find("start.mp3"), std::string::npos) << recorded.err;
+
+    const auto mixed = titleRun({"--assets", root, "--audio", "dummy"});
+    EXPECT_EQ(mixed.exitCode, 0) << mixed.err;
+    EXPECT_NE(mixed.err.find("music \"" + root + "/start.mp3\": cannot be played"), std::string::npos) << mixed.err;
+    EXPECT_NE(mixed.err.find("sound \"" + root + "/play.mp3\": cannot be played"), std::string::npos) << mixed.err;
+    EXPECT_EQ(mixed.err.find("buttonup.mp3"), std::string::npos) << "good files decode: " << mixed.err;
+    for (const auto* run : {&recorded, &mixed}) {
+        EXPECT_NE(run->out.find("{\"call\":\"playMusic\",\"file\":\"start.mp3\""), std::string::npos) << run->out;
+        EXPECT_NE(run->out.find("{\"call\":\"preloadEffect\",\"file\":\"play.mp3\""), std::string::npos) << run->out;
+    }
 }
 
 TEST(RenderHeadlessRun, AScriptThatCannotBeReadEndsTheRun) {

@@ -1,0 +1,42 @@
+#pragma once
+// The built asset root as a folder of its own, where a test may damage a
+// file: every file is a link to the built one until the test replaces it.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "TempFolder.h"
+
+namespace support {
+
+class AssetCopy {
+public:
+    AssetCopy() {
+        for (const auto& entry : std::filesystem::directory_iterator(WP_BUILT_ASSETS)) {
+            std::filesystem::create_symlink(entry.path(), temp_.path() / entry.path().filename());
+        }
+    }
+
+    const std::filesystem::path& path() const { return temp_.path(); }
+
+    // Keeps only the first `bytes` of the file, as a copy cut short would.
+    void cutShort(const std::string& file, std::size_t bytes) {
+        const auto target = std::filesystem::read_symlink(path() / file);
+        std::ifstream in(target, std::ios::binary);
+        std::string head(bytes, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(bytes));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        replace(file, head);
+    }
+    // Puts `bytes` in the place of the file.
+    void replace(const std::string& file, const std::string& bytes) {
+        std::filesystem::remove(path() / file);
+        std::ofstream(path() / file, std::ios::binary) << bytes;
+    }
+
+private:
+    TempFolder temp_;
+};
+
+} // namespace support
