@@ -5,12 +5,11 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/core/Stage.h"
-#include "shell/CoverPicture.h"
-#include "shell/GameScene.h"
+#include "toolkit/CoverPicture.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 #include "toolkit/MenuLayer.h"
+#include "toolkit/Navigation.h"
 
 using namespace engine;
 
@@ -188,7 +187,9 @@ void GameDropMediator::setLoading(Node* node, HouseIndex index) {
     Sprite* picture = createCoverPicture(assets::kLoadingPicture);
     node->addChild(picture);
     picture->runAction(Sequence::create(
-        {Delay::create(0.2), CallFunc::create([index] { Stage::shared().replaceScene(GameScene::createScene(index)); })}));
+        {Delay::create(0.2), CallFunc::create([index] {
+             if (Navigation* navigation = Navigation::installed()) navigation->toRoom(index);
+         })}));
 }
 
 void GameDropMediator::yanhuaParticleEffect(Node* node, Vec2 position) {

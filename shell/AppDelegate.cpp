@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
 #include "shell/LogoMediator.h"
+#include "shell/ScreenNavigation.h"
 #include "toolkit/ADManager.h"
 
 engine::SurfaceAttributes AppDelegate::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
@@ -16,5 +17,6 @@ bool AppDelegate::launchFinished() {
 std::unique_ptr<engine::Application> witchPartyMain() {
     engine::log(engine::LogPriority::Debug, "main", "Witch Party native library started");
     ADManager::registerNatives();
+    Navigation::install(std::make_unique<ScreenNavigation>());
     return std::make_unique<AppDelegate>();
 }

@@ -15,6 +15,6 @@ public:
 };
 
 // The start-up hook: one debug line under the tag "main", the game's native
-// functions offered to the host, and a new application object, which the
-// host keeps for the life of the process.
+// functions offered to the host, the shell's navigation installed, and a new
+// application object, which the host keeps for the life of the process.
 std::unique_ptr<engine::Application> witchPartyMain();

@@ -6,7 +6,7 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/core/Stage.h"
-#include "shell/CoverPicture.h"
+#include "toolkit/CoverPicture.h"
 #include "shell/StartScene.h"
 #include "toolkit/ADManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "framework/GameDropMediator.h"
-#include "shell/Room_Alert.h"
+#include "framework/Room_Alert.h"
 #include "shell/StartScene.h"
 #include "toolkit/ADManager.h"
 #include "toolkit/GameOther.h"
@@ -218,18 +218,7 @@ bool SelectScene::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void SelectScene::openRoom_Alert(int index) {
-    ColorLayer* shade = ColorLayer::create({36, 13, 0, 204});
-    shade->setName("noclick");
-    layerColor = shade;
-    addChild(shade);
-    Room_Alert::alertIndex = index;
-    Room_Alert* dialog = Room_Alert::create();
-    if (!dialog) return;
-    addChild(dialog, 10, 99);
-    dialog->setScale(0);
-    dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));
-}
+void SelectScene::openRoom_Alert(int index) { Room_Alert::openOver(this, index, layerColor); }
 
 void SelectScene::onKeyReleased(int keyCode) {
     if (keyCode == keys::kBack) ADManager::showAlert();

@@ -6,11 +6,9 @@
 #include "engine/actions/Interval.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Stage.h"
-#include "shell/GameScene.h"
-#include "shell/SelectScene.h"
-#include "shell/StartScene.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/PrintScreen.h"
 #include "toolkit/Progress.h"
 
@@ -31,6 +29,8 @@ namespace {
 
 
 void play(const char* file) { GameSoundManager::getInstance()->playEffect(file); }
+
+Navigation* navigation() { return Navigation::installed(); }
 
 // Leaving a room never leaves the game silent: undo the piano's pause.
 void resumeMusicPausedByThePiano() {
@@ -98,7 +98,7 @@ bool MenuLayer::menuButton(Touch* touch, bool foldIt, bool hideToggle) {
 bool MenuLayer::pressUnfolded(Vec2 at) {
     if (GameOther::getIsClickNode(homeMenuSprite, at)) {
         play(assets::kButtonEffect);
-        Stage::shared().replaceScene(StartScene::createScene(true));
+        if (navigation()) navigation()->toTitle();
         GameSoundManager::getInstance()->stopAllEffect();
     } else if (GameOther::getIsClickNode(soundMenuSprite, at)) {
         play(assets::kButtonEffect);
@@ -107,7 +107,7 @@ bool MenuLayer::pressUnfolded(Vec2 at) {
         GameSoundManager::getInstance()->stopAllAllEffect();
         play(assets::kButtonEffect);
         resumeMusicPausedByThePiano();
-        Stage::shared().replaceScene(GameScene::createScene(GameScene::_houseIndex));
+        if (navigation()) navigation()->toRoom(progress::GameScene::_houseIndex);
         GameSoundManager::getInstance()->stopAllEffect();
     } else if (GameOther::getIsClickNode(photoMenuSprite, at)) {
         play(assets::kPhotoEffect);
@@ -166,7 +166,7 @@ void MenuLayer::backAction() {
     GameOther::arrowRemoveFunc();
     play(assets::kButtonEffect);
     resumeMusicPausedByThePiano();
-    Stage::shared().replaceScene(SelectScene::createScene());
+    if (navigation()) navigation()->toStreet();
 }
 
 void MenuLayer::fold() {

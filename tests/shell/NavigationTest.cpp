@@ -6,7 +6,7 @@
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
-#include "shell/Room_Alert.h"
+#include "framework/Room_Alert.h"
 #include "shell/SelectScene.h"
 #include "shell/StartScene.h"
 #include "toolkit/GameOther.h"

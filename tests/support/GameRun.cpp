@@ -2,7 +2,7 @@
 
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
-#include "shell/Room_Alert.h"
+#include "framework/Room_Alert.h"
 #include "shell/SelectScene.h"
 #include "shell/StartScene.h"
 #include "toolkit/ADManager.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Stage.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
+#include "shell/ScreenNavigation.h"
 #include "shell/StartScene.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/MenuLayer.h"
@@ -22,9 +23,11 @@ protected:
                   {"button8.png", 80, 80}});
         StartScene::isSound = true;
         Room_Arranging::isPauseMusic = false;
+        Navigation::install(std::make_unique<ScreenNavigation>()); // as the start-up hook does
         build(false);
     }
     void TearDown() override {
+        Navigation::install(nullptr);
         StartScene::isSound = true;
         GameStage::TearDown();
     }

@@ -1,8 +1,9 @@
-#include "shell/Room_Alert.h"
+#include "framework/Room_Alert.h"
 
 #include "assets/AssetNames.h"
-#include "rooms/arranging/Room_Arranging.h"
-#include "shell/SelectScene.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Interval.h"
+#include "engine/scene/Layer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 
@@ -31,6 +32,20 @@ void removeShade(Ptr<Node>& shade) {
 
 Room_Alert* Room_Alert::create() { return initialised(new Room_Alert()); }
 
+Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
+    ColorLayer* layer = ColorLayer::create({36, 13, 0, 204});
+    layer->setName("noclick");
+    shade = layer;
+    opener->addChild(layer);
+    alertIndex = index;
+    Room_Alert* dialog = create();
+    if (!dialog) return nullptr;
+    opener->addChild(dialog, 10, kDialogTag);
+    dialog->setScale(0);
+    dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));
+    return dialog;
+}
+
 bool Room_Alert::init() {
     setClassName("Room_Alert");
     layout_ = GameReaderManager::getNodeReaderFile(assets::kDialogLayout, "center", 0);
@@ -54,10 +69,10 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
         active_ = false;
         Ptr<Room_Alert> self(this); // removing the box must not free it mid-call
         removeFromParent();
-        removeShade(Room_Arranging::layerColor);
+        removeShade(progress::Room_Arranging::layerColor);
     } else if (hit("readytogo2_duihuakuang")) {
         active_ = false;
-        removeShade(SelectScene::layerColor);
+        removeShade(progress::SelectScene::layerColor);
         if (alertIndex == 2) setLoading(this, HOUSE_COOKING);
         if (alertIndex == 3) setLoading(this, HOUSE_CLEARING);
         if (alertIndex == 4) setLoading(this, HOUSE_ARRANGING);

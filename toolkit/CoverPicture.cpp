@@ -1,4 +1,4 @@
-#include "shell/CoverPicture.h"
+#include "toolkit/CoverPicture.h"
 
 #include <algorithm>
 

@@ -8,8 +8,15 @@
 
 class Room_Alert : public GameDropMediator, public progress::Room_Alert {
 public:
+    static constexpr int kDialogTag = 99;
+
     // Reads `alertIndex`; null when the layout cannot be loaded.
     static Room_Alert* create();
+    // Opens dialog `index` over `opener`: a full-window shade named
+    // "noclick", kept in `shade` (the opener's class-level reference), then
+    // the dialog (z-order 10, tag 99) scaling in elastically over 1 s.
+    // Returns the dialog, or null when it could not be built.
+    static Room_Alert* openOver(engine::Node* opener, int index, engine::Ptr<engine::Node>& shade);
 
     bool onTouchBegan(engine::Touch* touch) override;
 
