@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/formats/FilePictures.h"
 #include "engine/formats/Messages.h"
 
 namespace engine {
@@ -20,9 +21,10 @@ Armature* Armature::createWithData(std::shared_ptr<const ArmatureData> data) {
     if (!data) return nullptr;
     Armature* armature = autoreleased(new Armature());
     armature->setName(data->name);
+    formats::FilePictures pictures("armature", data->name);
     for (const BoneData& b : data->bones) {
         Bone* parent = b.parent >= 0 ? armature->bones_[static_cast<std::size_t>(b.parent)] : nullptr;
-        Bone* bone = Bone::create(b, parent);
+        Bone* bone = Bone::create(b, parent, pictures);
         armature->addChild(bone, b.z);
         armature->bones_.push_back(bone);
     }

@@ -23,7 +23,9 @@ public:
     // The armature registered under `name`, autoreleased; null after one log
     // line when no file has registered that name.
     static Armature* create(const std::string& name);
-    // From data whose pictures all exist (the registry checks that).
+    // From registered data. A display whose picture cannot be had is an empty
+    // sprite (the picture loader logs the one line naming it); the rest of
+    // the rig shows and moves as ever.
     static Armature* createWithData(std::shared_ptr<const ArmatureData> data);
 
     const ArmatureData& data() const { return *data_; }

@@ -3,7 +3,6 @@
 #include "engine/armature/ArmatureDecoder.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
-#include "engine/graphics/Pictures.h"
 #include "engine/formats/Messages.h"
 
 namespace engine {
@@ -11,20 +10,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "armature";
-
-// Every display's picture exists; else logs the first missing one.
-bool picturesExist(const ArmatureData& data, const std::string& file) {
-    for (const BoneData& bone : data.bones) {
-        for (const DisplayData& d : bone.displays) {
-            if (!Pictures::shared().find(d.picture)) {
-                log(LogPriority::Error, kTag, "%s: bone %s shows the missing picture %s", file.c_str(),
-                    formats::quoted(bone.name).c_str(), formats::quoted(d.picture).c_str());
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -47,7 +32,6 @@ bool ArmatureDataManager::addArmatureText(std::string_view text, const std::stri
         log(LogPriority::Error, kTag, "%s: %s", file.c_str(), problem.c_str());
         return false;
     }
-    if (!picturesExist(*data, file)) return false;
     const std::string name = data->name;
     nameOfFile_[file] = name;
     byName_[name] = std::make_shared<const ArmatureData>(std::move(*data));

@@ -3,9 +3,10 @@
 // file name ("kaichang.ExportJson") and armatures created by the name the
 // file gives its armature ("kaichang"). Lives for the whole process.
 //
-// Failure: a file that cannot be read or decoded, or whose displays name a
-// missing picture, registers nothing and logs one line under the tag
-// "armature" naming the file and the problem.
+// Failure: a file that cannot be read or decoded registers nothing and logs
+// one line under the tag "armature" naming the file and the problem. Its
+// pictures are not looked at here: the armatures made from it show what they
+// can (see Armature).
 
 #include <map>
 #include <memory>

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/formats/Messages.h"
+
 namespace engine {
 
 namespace {
@@ -16,12 +18,12 @@ Affine poseTransform(Vec2 position, float rotation, float scaleX, float scaleY) 
 
 } // namespace
 
-Bone* Bone::create(const BoneData& data, Bone* parent) {
+Bone* Bone::create(const BoneData& data, Bone* parent, formats::FilePictures& pictures) {
     Bone* bone = autoreleased(new Bone());
     bone->setName(data.name);
     bone->parent_ = parent;
     for (const DisplayData& d : data.displays) {
-        Sprite* sprite = Sprite::create(d.picture);
+        Sprite* sprite = pictures.sprite(d.picture, "bone " + formats::quoted(data.name));
         sprite->setAnchorPoint(d.anchor);
         sprite->setPosition(d.offset);
         sprite->setVisible(false);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/formats/FilePictures.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -23,8 +24,9 @@ namespace engine {
 class Bone : public Node {
 public:
     // Used by Armature. `parent` is the parent bone (null for a root bone)
-    // and must outlive this bone. Every display picture must exist.
-    static Bone* create(const BoneData& data, Bone* parent);
+    // and must outlive this bone. Displays come from `pictures`: one whose
+    // picture cannot be had is an empty sprite.
+    static Bone* create(const BoneData& data, Bone* parent, formats::FilePictures& pictures);
 
     Bone* parentBone() const { return parent_; }
     // The pose the movement gives (before the bone's own adjustment).

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
-#include "engine/graphics/Pictures.h"
+#include "engine/formats/FilePictures.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/scene/Sprite.h"
 #include "engine/formats/Messages.h"
@@ -15,15 +15,10 @@ namespace {
 
 constexpr const char* kTag = "layout";
 
-Node* makeNode(const LayoutNode& d, const std::string& file) {
+Node* makeNode(const LayoutNode& d, formats::FilePictures& pictures) {
     Node* node = nullptr;
     if (d.kind == LayoutClass::Sprite) {
-        if (!Pictures::shared().find(d.picture)) {
-            log(LogPriority::Error, kTag, "%s: node %s shows the missing picture %s", file.c_str(),
-                formats::quoted(d.name).c_str(), formats::quoted(d.picture).c_str());
-            return nullptr;
-        }
-        Sprite* sprite = Sprite::create(d.picture);
+        Sprite* sprite = pictures.sprite(d.picture, "node " + formats::quoted(d.name));
         sprite->setFlippedX(d.flipX);
         sprite->setFlippedY(d.flipY);
         node = sprite;
@@ -56,16 +51,16 @@ Node* buildLayout(const LayoutData& layout, const std::string& file) {
         std::uint32_t left;
     };
     std::vector<Open> open;
+    formats::FilePictures pictures(kTag, file);
     Node* root = nullptr;
     for (const LayoutNode& d : layout.nodes) {
-        Node* node = makeNode(d, file);
-        if (!node) return nullptr; // the pool frees what was built so far
+        Node* node = makeNode(d, pictures);
         while (!open.empty() && open.back().left == 0) open.pop_back();
         if (open.empty()) {
             if (root) {
                 log(LogPriority::Error, kTag, "%s: node %s lies outside the tree", file.c_str(),
                     formats::quoted(d.name).c_str());
-                return nullptr;
+                return nullptr; // the pool frees what was built so far
             }
             root = node;
         } else {

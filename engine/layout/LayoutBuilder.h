@@ -7,9 +7,13 @@
 // file. The root is returned autoreleased and without a parent; the caller
 // adds it somewhere (or lets the release pool free it).
 //
-// Failure: a layout naming a picture that cannot be had builds nothing. Every
-// failure logs one line under the tag "layout" naming the file and the
-// problem, and returns null, which callers treat as "nothing to show".
+// A picture that cannot be had (missing, unreadable) costs only its node:
+// that sprite is built empty (content size 0) with its name and place, and
+// the picture loader logs the one line naming the picture.
+//
+// Failure: a file that cannot be read or decoded builds nothing. It logs one
+// line under the tag "layout" naming the file and the problem, and returns
+// null, which callers treat as "nothing to show".
 
 #include <string>
 #include <string_view>

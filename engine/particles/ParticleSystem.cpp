@@ -9,6 +9,7 @@
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/render/Renderer.h"
+#include "engine/formats/FilePictures.h"
 #include "engine/formats/Messages.h"
 
 namespace engine {
@@ -43,15 +44,12 @@ ParticleSystem* ParticleSystem::createWithText(std::string_view text, const std:
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, const std::string& file) {
-    auto picture = Pictures::shared().find(config.texture);
-    if (!picture) {
-        log(LogPriority::Error, kTag, "%s: the texture picture %s is missing", file.c_str(),
-            formats::quoted(config.texture).c_str());
-        return nullptr;
-    }
     ParticleSystem* system = autoreleased(new ParticleSystem());
     system->config_ = config;
-    system->setTexture(picture->texture.get(), picture->rect);
+    // Without its picture the emitter runs unseen until setPicture gives it one.
+    if (auto picture = formats::FilePictures(kTag, file).find(config.texture, "the emitter")) {
+        system->setTexture(picture->texture.get(), picture->rect);
+    }
     // Each emitter draws from its own generator, seeded once from the shared
     // one: runs stay reproducible, and sparkles do not shift the game's draws.
     system->seed_ = static_cast<std::uint64_t>(Random::shared().between(1, 0x7fffffff));

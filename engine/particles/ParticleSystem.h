@@ -35,13 +35,14 @@ struct Particle {
 class ParticleSystem : public Node {
 public:
     // From the particle file of that plain name in the asset root; null
-    // after one log line when it is missing, faulty or its texture is.
+    // after one log line when it is missing or faulty.
     static ParticleSystem* create(const std::string& file);
     // From the text of a ".plist" file; `file` names it in the log line.
-    // Null after one log line (tag "particles") when the text is faulty or
-    // its texture picture is missing.
+    // Null after one log line (tag "particles") when the text is faulty.
     static ParticleSystem* createWithText(std::string_view text, const std::string& file);
-    // From settings whose texture picture exists; null after a log line otherwise.
+    // From settings. A texture picture that cannot be had costs only itself:
+    // the emitter runs and draws nothing until setPicture() gives it one (the
+    // picture loader logs the one line naming it).
     static ParticleSystem* createWithConfig(const ParticleConfig& config, const std::string& file = "particles");
 
     const ParticleConfig& config() const { return config_; }

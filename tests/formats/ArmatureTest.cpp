@@ -163,6 +163,25 @@ TEST_F(Skeleton, PauseHoldsThePoseAndResumeGoesOn) {
     EXPECT_NEAR(witch->animation().currentTime(), at + 0.25f, 0.02f);
 }
 
+TEST_F(Skeleton, AMissingPictureLeavesOnlyItsDisplayEmpty) {
+    ArmatureDataManager::shared().clear();
+    const std::string text = engine::test::damaged(sourceBytes("witch.ExportJson"), {"", "body.png", "nothing.png", ""});
+    ASSERT_TRUE(ArmatureDataManager::shared().addArmatureText(text, "witch.ExportJson"));
+    EXPECT_TRUE(logLines_.empty()) << "registering reads no picture";
+    Armature* witch = addWitch();
+    ASSERT_NE(witch, nullptr);
+    Bone* body = witch->bone("body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->currentDisplay(), nullptr);
+    EXPECT_EQ(body->currentDisplay()->contentSize(), (Size{0, 0}));
+    EXPECT_EQ(witch->bone("Layer1")->currentDisplay()->contentSize(), (Size{20, 10}));
+    witch->animation().playWithIndex(1);
+    app_->advance(0.5); // and it moves as ever
+    EXPECT_GT(witch->animation().currentTime(), 0);
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find("\"nothing.png\""), std::string::npos) << logLines_[0];
+}
+
 // ---- damaged files ------------------------------------------------------------
 
 using BadArmature = engine::test::TextDamage;
@@ -187,7 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadArmature{"unknown field", "\"frameRate\": 10", "\"frameRate\": 10, \"speed\": 2", "unknown field \"speed\""},
         BadArmature{"missing parent", "\"parent\": \"body\"", "\"parent\": \"tail\"", "parent \"tail\""},
         BadArmature{"duplicate bone", "\"name\": \"hidden\"", "\"name\": \"body\"", "a second bone"},
-        BadArmature{"missing picture", "body.png", "nothing.png", "missing picture \"nothing.png\""},
         BadArmature{"display out of range", "\"display\": 1", "\"display\": 7", "display 7 is out of range"},
         BadArmature{"frames out of order", "\"frame\": 10, \"x\": 20", "\"frame\": 0, \"x\": 20", "does not come after"},
         BadArmature{"frame after the end", "\"frame\": 10, \"x\": 20", "\"frame\": 11, \"x\": 20", "out of range"},

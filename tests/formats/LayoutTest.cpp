@@ -68,12 +68,21 @@ TEST_F(Layout, KeepsVisibilityOpacityAndTransformAsStored) {
     EXPECT_FLOAT_EQ(shade->scaleY(), 0.5f);
 }
 
-TEST_F(Layout, AMissingPictureLoadsNothingAndNamesTheFileAndPicture) {
-    EXPECT_EQ(loadLayout(sampleBytes("missing_picture.csb"), "missing_picture.csb"), nullptr);
-    const auto lines = linesOf("layout");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("missing_picture.csb"), std::string::npos);
-    EXPECT_NE(lines[0].find("not_there.png"), std::string::npos);
+TEST_F(Layout, AMissingPictureLeavesOnlyItsNodesEmptyAndIsLoggedOnce) {
+    Node* root = loadLayout(sampleBytes("missing_picture.csb"), "missing_picture.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"ok", "gone", "again"}));
+    auto* gone = dynamic_cast<Sprite*>(root->childByName("gone"));
+    ASSERT_NE(gone, nullptr) << "still a sprite, in its place";
+    EXPECT_EQ(gone->contentSize(), (Size{0, 0}));
+    EXPECT_EQ(gone->texture(), nullptr);
+    EXPECT_EQ(gone->position(), (Vec2{30, 40}));
+    EXPECT_EQ(gone->tag(), 7);
+    EXPECT_EQ(gone->childByName("inside")->contentSize(), (Size{40, 30})); // what it holds shows
+    EXPECT_EQ(root->childByName("ok")->contentSize(), (Size{1024, 768}));
+    EXPECT_EQ(root->childByName("again")->contentSize(), (Size{0, 0}));
+    ASSERT_EQ(logLines_.size(), 1u) << "one line for the picture, however many nodes show it";
+    EXPECT_NE(logLines_[0].find("\"not_there.png\""), std::string::npos) << logLines_[0];
 }
 
 // ---- damaged files ------------------------------------------------------------

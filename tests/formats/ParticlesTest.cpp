@@ -92,6 +92,20 @@ TEST_F(Particles, TakesAnotherPictureAtRunTime) {
     EXPECT_EQ(p->texture()->width(), 40);
 }
 
+TEST_F(Particles, AMissingPictureEmitsUnseenUntilGivenOne) {
+    const std::string text = engine::test::damaged(sourceBytes("burst.plist"), {"", "star.png", "nothing.png", ""});
+    ParticleSystem* p = ParticleSystem::createWithText(text, "burst.plist");
+    ASSERT_NE(p, nullptr);
+    scene_->addChild(p);
+    EXPECT_EQ(p->texture(), nullptr);
+    app_->step(3);
+    EXPECT_GT(p->particleCount(), 0u);
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find("\"nothing.png\""), std::string::npos) << logLines_[0];
+    EXPECT_TRUE(p->setPicture("star.png"));
+    EXPECT_EQ(p->texture()->width(), 8);
+}
+
 // ---- damaged files ------------------------------------------------------------
 
 using BadParticles = engine::test::TextDamage;
@@ -109,7 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadParticles{"truncated", "</dict>\n</plist>", "", "line"},
         BadParticles{"no plist", "<plist version=\"1.0\">", "<list>", "expected <plist>"},
-        BadParticles{"missing texture", "star.png", "nothing.png", "\"nothing.png\" is missing"},
         BadParticles{"unknown key", "<key>life</key>", "<key>lifetime</key>", "unknown key \"lifetime\""},
         BadParticles{"wrong kind", "<real>100</real>", "<string>fast</string>", "speed: expected a real"},
         BadParticles{"fraction for a count", "<integer>10</integer>", "<integer>1.5</integer>", "fraction"},
