@@ -33,13 +33,13 @@ void removeShade(Ptr<Node>& shade) {
 Room_Alert* Room_Alert::create() { return initialised(new Room_Alert()); }
 
 Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
+    alertIndex = index;
+    Room_Alert* dialog = create();
+    if (!dialog) return nullptr; // no shade without its dialog: nothing would ever lift it
     ColorLayer* layer = ColorLayer::create({36, 13, 0, 204});
     layer->setName("noclick");
     shade = layer;
     opener->addChild(layer);
-    alertIndex = index;
-    Room_Alert* dialog = create();
-    if (!dialog) return nullptr;
     opener->addChild(dialog, 10, kDialogTag);
     dialog->setScale(0);
     dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));

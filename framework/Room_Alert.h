@@ -15,7 +15,7 @@ public:
     // Opens dialog `index` over `opener`: a full-window shade named
     // "noclick", kept in `shade` (the opener's class-level reference), then
     // the dialog (z-order 10, tag 99) scaling in elastically over 1 s.
-    // Returns the dialog, or null when it could not be built.
+    // Returns the dialog, or null, with no shade laid, when it could not be built.
     static Room_Alert* openOver(engine::Node* opener, int index, engine::Ptr<engine::Node>& shade);
 
     bool onTouchBegan(engine::Touch* touch) override;

@@ -218,7 +218,10 @@ bool SelectScene::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void SelectScene::openRoom_Alert(int index) { Room_Alert::openOver(this, index, layerColor); }
+void SelectScene::openRoom_Alert(int index) {
+    // No dialog to answer (it could not be built): the houses answer again.
+    if (!Room_Alert::openOver(this, index, layerColor)) touchEnabled_ = true;
+}
 
 void SelectScene::onKeyReleased(int keyCode) {
     if (keyCode == keys::kBack) ADManager::showAlert();

@@ -1,5 +1,6 @@
 // The way through the game, screen by screen, as a player walks it.
 
+#include "../support/AssetCopy.h"
 #include "../support/GameRun.h"
 #include "assets/AssetNames.h"
 #include "engine/armature/Armature.h"
@@ -267,6 +268,99 @@ TEST_F(Navigation, TheBackKeyOnlyAsksTheHostForItsMessage) {
     app_->step();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(screen(), "GameScene");
+}
+
+// ---- one bad picture costs only itself ----------------------------------------
+
+// The game on a copy of its assets with one file cut short, as a broken
+// download or a full disk leaves it. Warnings and errors are kept.
+class DamagedAssets : public Navigation {
+protected:
+    void SetUp() override {}
+    void start(const std::string& file) {
+        assets_.cutShort(file, 100);
+        setLogSink([this](LogPriority p, const std::string& tag, const std::string& m) {
+            if (p != LogPriority::Debug) lines_.push_back(tag + ": " + m);
+        });
+        launch({1024, 768}, assets_.path().string());
+    }
+    void TearDown() override {
+        setLogSink({});
+        Navigation::TearDown();
+    }
+    std::size_t linesNaming(const std::string& file) const {
+        return static_cast<std::size_t>(
+            std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(file) != std::string::npos; }));
+    }
+    // Walks to house 4 with the food missing: its dialog asks for the kitchen.
+    void openHouseFourDialog() {
+        toSelection();
+        tap(middleOf(house("fangjian4/fangzi4_xuanze")));
+        app_->step(frames(1)); // the box has grown to its size
+    }
+
+    support::AssetCopy assets_;
+    std::vector<std::string> lines_;
+};
+
+struct BadPicture {
+    const char* screen;
+    const char* picture;
+};
+
+void PrintTo(const BadPicture& c, std::ostream* os) { *os << c.screen << " without " << c.picture; }
+
+class OneBadPicture : public DamagedAssets, public ::testing::WithParamInterface<BadPicture> {};
+
+// Each screen shows all but the bad picture, says which one once, and
+// leads on as ever.
+TEST_P(OneBadPicture, LeavesItsScreenUsable) {
+    const std::string screenName = GetParam().screen;
+    start(GetParam().picture);
+    if (screenName == "title") {
+        app_->step(frames(1.5) + 2);
+        ASSERT_EQ(screen(), "StartScene");
+        Armature* witch = screenAs<StartScene>()->animation();
+        ASSERT_NE(witch, nullptr) << "the witch and her play button are there";
+        EXPECT_EQ(witch->bone("shenti")->currentDisplay()->contentSize(), (Size{0, 0}));
+        toSelection();
+    } else if (screenName == "street") {
+        toSelection();
+        ASSERT_NE(house("fangjian1/bg_fangzi1_xuanze"), nullptr) << "the houses are there";
+        EXPECT_EQ(house("jiedao_xuanze")->contentSize(), (Size{0, 0}));
+        tap(middleOf(house("fangjian1/bg_fangzi1_xuanze")));
+        app_->step(frames(1.2) + 2);
+        EXPECT_EQ(screen(), "GameScene");
+    } else {
+        openHouseFourDialog();
+        auto* dialog = dynamic_cast<Room_Alert*>(screenAs<SelectScene>()->childByTag(99));
+        ASSERT_NE(dialog, nullptr) << "the dialog is there";
+        EXPECT_EQ(GameOther::seekNodeByName(dialog, "bg_duihuakuang")->contentSize(), (Size{0, 0}));
+        tap(middleOf(GameOther::seekNodeByName(dialog, "readytogo2_duihuakuang")));
+        app_->step(frames(0.2) + 1);
+        EXPECT_EQ(screen(), "GameScene");
+        EXPECT_EQ(GameScene::_houseIndex, HOUSE_COOKING);
+    }
+    EXPECT_EQ(linesNaming(GetParam().picture), 1u) << ::testing::PrintToString(lines_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OneBadPicture,
+                         ::testing::Values(BadPicture{"title", "shenti_start.png"},
+                                           BadPicture{"street", "jiedao_xuanze.png"},
+                                           BadPicture{"dialog", "bg_duihuakuang.png"}),
+                         [](const ::testing::TestParamInfo<BadPicture>& c) { return std::string(c.param.screen); });
+
+// A dialog that cannot be built at all lays no shade, and the houses answer.
+TEST_F(DamagedAssets, ADialogThatCannotBeBuiltLeavesTheStreetAnswering) {
+    start(assets::kDialogLayout);
+    openHouseFourDialog();
+    EXPECT_EQ(screenAs<SelectScene>()->childByTag(99), nullptr);
+    EXPECT_EQ(SelectScene::layerColor, nullptr) << "no shade without its dialog";
+    EXPECT_EQ(linesNaming(assets::kDialogLayout), 1u) << ::testing::PrintToString(lines_);
+    tap(middleOf(house("fangjian1/bg_fangzi1_xuanze")));
+    app_->step(frames(1.2) + 2);
+    EXPECT_EQ(screen(), "GameScene");
+    EXPECT_EQ(GameScene::_houseIndex, HOUSE_COOKING);
 }
 
 } // namespace

@@ -25,10 +25,10 @@ protected:
         resetProgress();
     }
 
-    void launch(engine::Size window) {
+    void launch(engine::Size window, const std::string& assetRoot = WP_BUILT_ASSETS) {
         app_.reset();
         resetProgress();
-        engine::setAssetRoot(WP_BUILT_ASSETS);
+        engine::setAssetRoot(assetRoot);
         engine::TextureCache::shared().installPictureLoader();
         recordSoundAndHost();
         application_ = witchPartyMain();
