@@ -18,7 +18,7 @@
 #include "engine/base/Ptr.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 #include "toolkit/HouseIndex.h"
 
 class MenuLayer;

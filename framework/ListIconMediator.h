@@ -7,7 +7,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 
 class ListIconMediator : public GameMediator {
 public:

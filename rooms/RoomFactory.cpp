@@ -4,15 +4,22 @@
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
 
+namespace {
+
+// The party room in either mode; the mode is set before the room is built.
+GameDropMediator* partyRoom(bool isParty) {
+    Room_Arranging::_isParty = isParty;
+    return PlainRoom::create(assets::kRoomPictures[isParty ? HOUSE_PARTY : HOUSE_ARRANGING], true);
+}
+
+} // namespace
+
+// One line per room: a room being built replaces its stand-in here.
 GameDropMediator* createRoom(HouseIndex index) {
     switch (index) {
     case HOUSE_COOKING: return PlainRoom::create(assets::kRoomPictures[HOUSE_COOKING], false);
-    case HOUSE_ARRANGING:
-        Room_Arranging::_isParty = false;
-        return PlainRoom::create(assets::kRoomPictures[HOUSE_ARRANGING], true);
-    case HOUSE_PARTY:
-        Room_Arranging::_isParty = true;
-        return PlainRoom::create(assets::kRoomPictures[HOUSE_PARTY], true);
+    case HOUSE_ARRANGING: return partyRoom(false);
+    case HOUSE_PARTY: return partyRoom(true);
     case HOUSE_SHOPPING: return PlainRoom::create(assets::kRoomPictures[HOUSE_SHOPPING], true);
     case HOUSE_CLEARING: return PlainRoom::create(assets::kRoomPictures[HOUSE_CLEARING], false);
     }

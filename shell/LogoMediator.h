@@ -2,7 +2,7 @@
 // The splash: the start picture for 1.5 s, then the title scene. Takes no
 // touch or key input.
 
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 
 class LogoMediator : public GameMediator {
 public:

@@ -8,7 +8,7 @@
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 #include "toolkit/HouseIndex.h"
 #include "toolkit/Progress.h"
 

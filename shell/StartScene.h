@@ -8,7 +8,7 @@
 #include "engine/armature/Bone.h"
 
 #include "engine/scene/Layer.h"
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 #include "toolkit/Progress.h"
 
 // Its progress members (isAllClean, isSound, the food and decoration lists)

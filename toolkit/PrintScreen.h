@@ -4,7 +4,7 @@
 // is hidden). Built when it enters the stage; takes every touch.
 
 #include "engine/scene/Sprite.h"
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 
 class PrintScreen : public GameMediator {
 public:

@@ -1,4 +1,4 @@
-#include "framework/GameMediator.h"
+#include "toolkit/GameMediator.h"
 
 #include "engine/input/InputDispatcher.h"
 
