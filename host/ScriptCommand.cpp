@@ -93,6 +93,10 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
              if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"seed: \"" + t + "\" is not a whole number of 0 or more"};
              return Seed{seed};
          }}},
+        {"debug", {"on or off", 1, [](const Words& w) -> Command {
+             if (w[1] != "on" && w[1] != "off") return Error{"debug: takes on or off, not \"" + w[1] + "\""};
+             return DebugLog{w[1] == "on"};
+         }}},
         {"quit", {"", 0, [](const Words&) { return Quit{}; }}},
     };
     return table;

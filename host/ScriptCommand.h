@@ -13,6 +13,8 @@
 //   sounds FILE | sounds -   the audio calls since the last ask
 //   calls FILE | calls -     the host method calls since the last ask
 //   seed N                   seeds the random numbers
+//   debug on | debug off     debug log lines go out, or stop (off at start
+//                            unless the host runs with --verbose)
 //   quit                     ends the run
 // Blank lines and lines starting with "#" are no command.
 
@@ -45,11 +47,12 @@ struct Report {
     std::string target;
 };
 struct Seed { std::uint64_t seed; };
+struct DebugLog { bool on; };
 struct Quit {};
 // The line is not a valid command; `message` says why.
 struct Error { std::string message; };
 
-using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, Quit, Error>;
+using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, DebugLog, Quit, Error>;
 
 Command parseLine(const std::string& line);
 

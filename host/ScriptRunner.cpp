@@ -6,6 +6,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessApp.h"
@@ -65,6 +66,8 @@ std::optional<std::string> ScriptRunner::execute(const script::Command& command,
         return report(*r, out);
     } else if (const auto* seed = std::get_if<Seed>(&command)) {
         engine::Random::shared().seed(seed->seed);
+    } else if (const auto* debug = std::get_if<DebugLog>(&command)) {
+        engine::setDebugLog(debug->on);
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/audio/NullAudio.h"
+#include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessApp.h"
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"move -5 800.5", "ok"}, ReplyCase{"up 1 2", "ok"}, ReplyCase{"tap 512 384", "ok"},
         ReplyCase{"drag 0 0 100 0 0.25", "ok"}, ReplyCase{"key back", "ok"}, ReplyCase{"shot a.png", "ok"},
         ReplyCase{"sounds -", "ok"}, ReplyCase{"calls -", "ok"}, ReplyCase{"seed 42", "ok"},
-        ReplyCase{"quit", "ok"}, ReplyCase{"", "ok"}, ReplyCase{"# a comment", "ok"},
+        ReplyCase{"debug off", "ok"}, ReplyCase{"quit", "ok"}, ReplyCase{"", "ok"}, ReplyCase{"# a comment", "ok"},
+        ReplyCase{"debug loud", "error: debug: takes on or off, not \"loud\""},
         ReplyCase{"jump 1 2", "error: unknown command \"jump\""},
         ReplyCase{"wait", "error: wait takes SECONDS"},
         ReplyCase{"wait -1", "error: wait: SECONDS must be from 0 to 3600"},
@@ -167,6 +169,17 @@ TEST_F(ScriptRunnerTest, ReportsGoToFilesAndShotsToTheRenderer) {
               (std::vector<std::string>{"ok", "ok"}));
     EXPECT_TRUE(std::filesystem::file_size(file) > 10);
     EXPECT_EQ(shots, (std::vector<std::string>{(temp.path() / "a.png").string()}));
+}
+
+TEST_F(ScriptRunnerTest, DebugTurnsDebugLinesOnAndOff) {
+    std::vector<std::string> logged;
+    engine::setLogSink([&](engine::LogPriority, const std::string&, const std::string& m) { logged.push_back(m); });
+    run("debug on\n");
+    engine::log(engine::LogPriority::Debug, "t", "seen");
+    run("debug off\n");
+    engine::log(engine::LogPriority::Debug, "t", "not seen");
+    engine::setLogSink({});
+    EXPECT_EQ(logged, (std::vector<std::string>{"seen"}));
 }
 
 TEST_F(ScriptRunnerTest, SeedMakesTheRandomNumbersRepeat) {
