@@ -52,9 +52,12 @@ bool StartScene::init() {
 }
 
 bool StartScene::onTouchBegan(Touch* touch) {
-    if (!animation_ || !touchPart_) return true;
-    const int size = static_cast<int>(animation_->scaleX() * 20);
-    if (GameOther::getIsBoneClickRectNode(touchPart_, animation_, touch->location(), size)) {
+    // Without the witch (her animation could not be loaded) there is no play
+    // button to find: any touch plays, so the title never holds the player.
+    const bool play = !animation_ || !touchPart_ ||
+                      GameOther::getIsBoneClickRectNode(touchPart_, animation_, touch->location(),
+                                                        static_cast<int>(animation_->scaleX() * 20));
+    if (play) {
         GameSoundManager::getInstance()->playEffect(assets::kPlayEffect);
         Stage::shared().replaceScene(SelectScene::createScene());
     }

@@ -350,6 +350,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, OneBadPicture,
                                            BadPicture{"dialog", "bg_duihuakuang.png"}),
                          [](const ::testing::TestParamInfo<BadPicture>& c) { return std::string(c.param.screen); });
 
+// A title whose witch cannot be loaded has no play button: any touch plays.
+TEST_F(DamagedAssets, ATitleWithoutItsAnimationPlaysAtAnyTouch) {
+    start(std::string(assets::kTitleAnimation) + ".ExportJson");
+    app_->step(frames(1.5) + 2);
+    ASSERT_EQ(screen(), "StartScene");
+    EXPECT_EQ(screenAs<StartScene>()->animation(), nullptr);
+    tap({5, 5});
+    app_->step();
+    EXPECT_EQ(screen(), "SelectScene");
+}
+
 // A dialog that cannot be built at all lays no shade, and the houses answer.
 TEST_F(DamagedAssets, ADialogThatCannotBeBuiltLeavesTheStreetAnswering) {
     start(assets::kDialogLayout);
