@@ -121,6 +121,12 @@ inline constexpr const char* kTick = "dui.png";
 inline constexpr const char* kGreyVertexShader = "gray.vsh";
 inline constexpr const char* kGreyFragmentShader = "gray.fsh";
 
+// ---- shop ----------------------------------------------------------------------
+inline constexpr const char* kShopShelvesLayout = "chaoshi.csb";
+inline constexpr const char* kShopListLayout = "chaoshi_qingdan.csb";
+inline constexpr const char* kShopWitch = "xiaomonv"; // movements 0 happy, 1 waiting
+inline constexpr const char* kLandingEffect = "ballcatch.mp3"; // checked as a preloaded effect
+
 // ---- rooms whose play is still to come: a picture of each, by house index ------
 inline constexpr std::array<const char*, 5> kRoomPictures = {"room_cooking.png", "room_buzhi.png", "room_party.png",
                                                              "room_shangcheng.png", "room_clearing.png"};
@@ -190,6 +196,9 @@ inline constexpr std::array kCatalog = {
     Entry{kTick, Kind::Picture},
     Entry{kGreyVertexShader, Kind::Shader},
     Entry{kGreyFragmentShader, Kind::Shader},
+    Entry{kShopShelvesLayout, Kind::Layout},
+    Entry{kShopListLayout, Kind::Layout},
+    Entry{kShopWitch, Kind::Animation},
     Entry{kRoomPictures[0], Kind::Picture},
     Entry{kRoomPictures[1], Kind::Picture},
     Entry{kRoomPictures[2], Kind::Picture},

@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
+#include "rooms/shopping/Room_Shopping.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ GameDropMediator* createRoom(HouseIndex index) {
     case HOUSE_COOKING: return PlainRoom::create(assets::kRoomPictures[HOUSE_COOKING], false);
     case HOUSE_ARRANGING: return partyRoom(false);
     case HOUSE_PARTY: return partyRoom(true);
-    case HOUSE_SHOPPING: return PlainRoom::create(assets::kRoomPictures[HOUSE_SHOPPING], true);
+    case HOUSE_SHOPPING: return Room_Shopping::create();
     case HOUSE_CLEARING: return PlainRoom::create(assets::kRoomPictures[HOUSE_CLEARING], false);
     }
     return nullptr;

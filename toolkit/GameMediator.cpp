@@ -17,7 +17,11 @@ void GameMediator::wireInput() {
     touchListener_->onMoved = [this](Touch* t) { onTouchMoved(t); };
     touchListener_->onEnded = [this](Touch* t) { onTouchEnded(t); };
     touchListener_->onCancelled = [this](Touch* t) { onTouchCancelled(t); };
-    input.addListener(touchListener_.get(), this);
+    if (fixedTouchPriority_ != 0) {
+        input.addListener(touchListener_.get(), this, fixedTouchPriority_);
+    } else {
+        input.addListener(touchListener_.get(), this);
+    }
     touchListener_->swallowsTouches = swallows_;
 
     keyListener_ = KeyboardListener::create();

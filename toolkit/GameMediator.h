@@ -1,8 +1,8 @@
 #pragma once
 // Base of every full-screen game layer: when it enters the stage it wires
-// itself to touch (one listener at its scene-graph priority, swallowing
-// unless the subclass says otherwise) and to keys, and forwards them to its
-// overridable handlers.
+// itself to touch (one listener at its scene-graph priority, or at a fixed
+// one the subclass asks for, swallowing unless the subclass says otherwise)
+// and to keys, and forwards them to its overridable handlers.
 
 #include "engine/base/Ptr.h"
 #include "engine/input/Listeners.h"
@@ -34,6 +34,10 @@ protected:
     explicit GameMediator(bool swallowTouches = true) : swallows_(swallowTouches) {}
     // Subclasses that must not take input (the splash) enter through here.
     void enterWithoutInput() { engine::Layer::onEnter(); }
+    // A non-zero fixed priority for the touch listener, asked for before
+    // entering the stage: positive values hear only the touches that every
+    // scene-ordered listener left.
+    void setFixedTouchPriority(int priority) { fixedTouchPriority_ = priority; }
 
 private:
     void wireInput();
@@ -44,4 +48,5 @@ private:
     engine::Ptr<engine::TouchListener> touchListener_;
     engine::Ptr<engine::KeyboardListener> keyListener_;
     bool swallows_;
+    int fixedTouchPriority_ = 0;
 };

@@ -1,0 +1,204 @@
+#include "rooms/shopping/Room_Shopping.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/AssetNames.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "rooms/shopping/ShopNodes.h"
+#include "rooms/shopping/StreetMediator.h"
+#include "toolkit/ADManager.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/GameReaderManager.h"
+#include "toolkit/GameSoundManager.h"
+#include "toolkit/MenuLayer.h"
+
+using namespace engine;
+
+Armature* Room_Shopping::babyArmature = nullptr;
+
+namespace {
+
+constexpr int kHappyMovement = 0;   // once the teapot is bought
+constexpr int kWaitingMovement = 1; // until then
+constexpr int kCharacterTag = 999;
+const Vec2 kWitchAt{288, 143}; // in the list layout
+constexpr float kDragStart = 50; // a press becomes a drag while it moves less sideways than this
+constexpr int kGoodsToBuy = 10;
+constexpr double kLeaveDelay = 1;
+
+} // namespace
+
+Room_Shopping* Room_Shopping::create() { return initialised(new Room_Shopping()); }
+
+Room_Shopping::~Room_Shopping() {
+    // The class-level reference must not outlive the witch it names.
+    if (babyArmature && babyArmature->parent() == listLayout_) babyArmature = nullptr;
+}
+
+bool Room_Shopping::init() {
+    setClassName("Room_Shopping");
+    purchases_ = 0;
+    shelves_ = StreetMediator::create();
+    if (shelves_) addChild(shelves_);
+    GameSoundManager::getInstance()->playBgSound(assets::kPartyMusic);
+
+    listLayout_ = GameReaderManager::getNodeReaderFile(assets::kShopListLayout, "center", 4);
+    if (listLayout_) {
+        addChild(listLayout_);
+        listScaleX_ = listLayout_->scaleX();
+        listScaleY_ = listLayout_->scaleY();
+    }
+    buildWitch();
+
+    Node* teapot = nullptr;
+    if (StreetMediator::_bg) {
+        for (Node* good : StreetMediator::_bg->children()) {
+            if (good->name() == shop::kTeapot) {
+                teapot = good;
+            } else {
+                graySprite(dynamic_cast<Sprite*>(good));
+            }
+        }
+    }
+    if (teapot && babyArmature) GameOther::handFunc(this, teapot, babyArmature->bone(shop::kBasketBone), true);
+
+    createMenuLayer(true);
+    ADManager::showBanner();
+    runAction(Sequence::create({Delay::create(0.5), CallFunc::create([] { ADManager::showCBInterstial(); })}));
+    return true;
+}
+
+void Room_Shopping::buildWitch() {
+    babyArmature = nullptr;
+    if (!listLayout_) return;
+    if (!ArmatureDataManager::shared().addArmatureFileInfo(std::string(assets::kShopWitch) + ".ExportJson")) return;
+    babyArmature = Armature::create(assets::kShopWitch);
+    if (!babyArmature) return;
+    babyArmature->animation().playWithIndex(kWaitingMovement);
+    listLayout_->addChild(babyArmature, 0, kCharacterTag);
+    babyArmature->setPosition(kWitchAt);
+    // The basket starts empty.
+    for (const shop::Good& good : shop::kShoppingList) {
+        if (Bone* bone = babyArmature->bone(good.basketBone)) bone->setScale(0);
+    }
+}
+
+Node* Room_Shopping::listChild(const char* name) const {
+    return GameReaderManager::getNodeFromParent(listLayout_, name);
+}
+
+// ---- the grey look ------------------------------------------------------------
+
+void Room_Shopping::graySprite(Sprite* sprite) const { greyLook_.apply(sprite); }
+
+void Room_Shopping::graySprite1(Sprite* sprite) { GreyLook::remove(sprite); }
+
+// ---- touches ------------------------------------------------------------------
+
+bool Room_Shopping::onTouchBegan(Touch* touch) {
+    if (getClickTargetNode() || getDropTargetNode()) return false;
+    if (menuLayer() && menuLayer()->menuButton(touch, false, false)) return true;
+    GameOther::removeHandFunc(this);
+    touchBegin_ = touch->location();
+    if (!StreetMediator::_bg) return false;
+    for (Node* good : StreetMediator::_bg->children()) {
+        if (!GameOther::getIsClickNode(good, touch->location())) continue;
+        // Until the teapot is bought the grey goods take the touch and do nothing.
+        if (StreetMediator::isCanTouchMove || good->name() == shop::kTeapot) setClickTargetNode(good);
+        setMenuLayerTouch(touch);
+        return true;
+    }
+    return false; // empty shelf space: the shelves have the touch
+}
+
+void Room_Shopping::onTouchMoved(Touch* touch) {
+    if (getDropTargetNode()) {
+        decodeGameEffect(touch);
+        onMove(touch);
+    } else if (getClickTargetNode() && std::fabs(touch->location().x - touchBegin_.x) < kDragStart) {
+        setDropTargetNode(getClickTargetNode());
+        onBegin(touch);
+    }
+}
+
+void Room_Shopping::onTouchEnded(Touch* touch) {
+    touchEnd();
+    onEnd(touch);
+}
+
+void Room_Shopping::onTouchCancelled(Touch* touch) { onTouchEnded(touch); }
+
+void Room_Shopping::touchEnd() {
+    if (getClickTargetNode()) setClickTargetNode(nullptr);
+}
+
+void Room_Shopping::onKeyReleased(int keyCode) {
+    if (keyCode == keys::kBack) ADManager::showAlert();
+}
+
+// ---- buying -------------------------------------------------------------------
+
+void Room_Shopping::decodeGameEffect(Touch* touch) {
+    Node* held = getDropTargetNode();
+    if (!held || !babyArmature) return;
+    const int size = static_cast<int>(held->contentSize().width * 0.25f);
+    if (!GameOther::getIsBoneClickRectNode(babyArmature->bone(shop::kBasketBone), babyArmature, touch->location(), size)) {
+        return;
+    }
+    if (!shop::goodOnList(held->name())) return; // the basket takes only what is on the list
+    ++purchases_;
+    if (Node* tick = GameReaderManager::getNodeFromParent(listChild(shop::kList), shop::tickOf(held->name()).c_str())) {
+        tick->setVisible(true);
+    }
+    setClickTargetNode(nullptr);
+    flyIntoBasket(held->name());
+    onEndCallBackManural(); // the good stays off its shelf: each is bought once
+}
+
+void Room_Shopping::flyIntoBasket(const std::string& good) {
+    Sprite* copy = dropIcon();
+    Bone* basket = babyArmature->bone(shop::kBasketBone);
+    if (!copy || !basket) return;
+    const Rect box = basket->displayBoundingBox();
+    const Vec2 origin = babyArmature->convertToWorldSpace(box.origin);
+    const float middleX = origin.x + box.size.width * 0.5f * listScaleX_;
+    Sprite* flyer = cloneSprite(copy);
+    addChild(flyer);
+    flyer->setPosition(copy->position());
+    flyer->setScale(copy->scaleX(), copy->scaleY());
+    flyer->runAction(Sequence::create(
+        {MoveTo::create(0.2, {middleX, origin.y + (box.size.height + 120) * listScaleY_}),
+         CallFunc::create([] { GameSoundManager::getInstance()->playEffect(assets::kLandingEffect); }),
+         Spawn::create({RotateBy::create(0.5, 720), ScaleTo::create(0.5, 0),
+                        MoveTo::create(0.5, {middleX, origin.y + box.size.height * 2 / 3 * listScaleY_})}),
+         CallFunc::create([this, good](Node* self) { land(self, good); })}));
+}
+
+void Room_Shopping::land(Node* flyer, const std::string& good) {
+    if (good == shop::kTeapot) openShop();
+    flyer->removeFromParent();
+    if (const shop::Good* onList = shop::goodOnList(good); onList && babyArmature) {
+        if (Bone* bone = babyArmature->bone(onList->basketBone)) bone->setScale(1);
+    }
+    // Counted at the landing, so that the room leaves after the tenth has
+    // landed even when two goods were in the air at once.
+    if (++landed_ == kGoodsToBuy) {
+        runAction(Sequence::create(
+            {Delay::create(kLeaveDelay), CallFunc::create([this] { GameDropMediator::setLoading(this, HOUSE_ARRANGING); })}));
+    }
+}
+
+void Room_Shopping::openShop() {
+    if (babyArmature) babyArmature->animation().playWithIndex(kHappyMovement);
+    StreetMediator::isCanTouchMove = true;
+    if (shelves_) shelves_->bgMove();
+    if (Node* cover = listChild(shop::kCover)) cover->setVisible(false);
+    if (!StreetMediator::_bg) return;
+    for (Node* good : StreetMediator::_bg->children()) {
+        if (good->name() != shop::kTeapot) graySprite1(dynamic_cast<Sprite*>(good));
+    }
+}
