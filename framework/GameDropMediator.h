@@ -63,7 +63,7 @@ public:
     void onBegin(engine::Touch* touch);
     // The copy follows the finger.
     void onMove(engine::Touch* touch);
-    // Released without success: the copy flies back (or a special name's rule).
+    // Released without success: the copy flies back, or as the item's rule says.
     void onEnd(engine::Touch* touch);
     // End of a drag: copy removed, source shown again, drop target cleared.
     void onEndCallBack();
@@ -83,7 +83,12 @@ public:
     // ---- hooks a room fills in --------------------------------------------
     // The rule `item` follows; asked whenever a copy is made and whenever a
     // drag of the item ends. Rooms whose items follow the common rule need
-    // not override it.
+    // not override it; a room with special items answers by name:
+    //   DragRule dragRule(const engine::Node& item) const override {
+    //       DragRule rule;
+    //       rule.staysHidden = item.name() == "...";
+    //       return rule;
+    //   }
     virtual DragRule dragRule(const engine::Node& item) const;
     // Called once the copy of `item` is made, named after it and placed
     // under the finger: a room changes the copy's look here (the mixer

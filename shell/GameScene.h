@@ -1,6 +1,7 @@
 #pragma once
 // The room host: one layer that builds the room layer of a house index.
-// Rooms are never scenes of their own; every visit builds them anew.
+// Rooms are never scenes of their own; every visit builds them anew. Its
+// `_houseIndex` and `gameMediator` are kept in toolkit/Progress.h.
 
 #include "engine/scene/Layer.h"
 #include "toolkit/HouseIndex.h"
