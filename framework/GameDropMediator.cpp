@@ -1,6 +1,8 @@
 #include "framework/GameDropMediator.h"
 
-#include "assets/AssetNames.h"
+#include "assets/pictures/names.h"
+#include "assets/sounds/names.h"
+#include "assets/toolkit/names.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -16,8 +18,6 @@ using namespace engine;
 int GameDropMediator::_curListType = 0;
 
 namespace {
-
-const char* const kPickUpSound = "naqiwupin.mp3";
 
 // The copy as a plain sprite when the rule asks for one; null when the item
 // is to be cloned.
@@ -106,7 +106,7 @@ void GameDropMediator::placeDropIcon(Sprite* copy, Vec2 position) {
 
 void GameDropMediator::addDropIcon(Texture*, Vec2 position) {
     removeDropIcon();
-    GameSoundManager::getInstance()->playEffect(kPickUpSound);
+    GameSoundManager::getInstance()->playEffect(assets::kPickUpEffect);
     Node* target = getDropTargetNode();
     if (!target) return;
     Sprite* copy = plainCopy(*target, dragRule(*target));
@@ -118,7 +118,7 @@ void GameDropMediator::addDropIcon(Texture*, Vec2 position) {
 
 void GameDropMediator::addDropIconSprite(Sprite* sprite, Vec2 position) {
     removeDropIcon();
-    GameSoundManager::getInstance()->playEffect(kPickUpSound);
+    GameSoundManager::getInstance()->playEffect(assets::kPickUpEffect);
     if (!sprite) return;
     Sprite* copy = plainCopy(*sprite, dragRule(*sprite));
     if (!copy) copy = GameOther::cloneSprite(sprite);

@@ -1,6 +1,6 @@
 #include "framework/ListIconMediator.h"
 
-#include "assets/AssetNames.h"
+#include "assets/toolkit/names.h"
 #include "framework/GameData.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "framework/Room_Alert.h"
 
-#include "assets/AssetNames.h"
+#include "assets/dialog/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
 #include "engine/scene/Layer.h"
@@ -13,12 +13,13 @@ namespace {
 
 // The parts each dialog index shows.
 std::vector<const char*> partsOf(int index) {
+    using namespace assets;
     switch (index) {
-    case 0: return {"foodnoenough1_duihuakuang", "foodnoenough2_duihuakuang"};
-    case 1: return {"foodrunout1_duihuakuang", "foodrunout2_duihuakuang", "foodrunout3_duihuakuang"};
+    case 0: return {kFoodShortMessageNode, kFoodShortButtonNode};
+    case 1: return {kFoodGoneMessageNode, kFoodGoneButtonNode, kFoodGoneCloseNode};
     case 2:
     case 3:
-    case 4: return {"readytogo1_duihuakuang", "readytogo2_duihuakuang"};
+    case 4: return {kReadyMessageNode, kReadyButtonNode};
     default: return {};
     }
 }
@@ -37,7 +38,7 @@ Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
     Room_Alert* dialog = create();
     if (!dialog) return nullptr; // no shade without its dialog: nothing would ever lift it
     ColorLayer* layer = ColorLayer::create({36, 13, 0, 204});
-    layer->setName("noclick");
+    layer->setName(GameOther::kNoClickName);
     shade = layer;
     opener->addChild(layer);
     opener->addChild(dialog, 10, kDialogTag);
@@ -62,15 +63,15 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
     if (!active_) return true;
     const Vec2 at = touch->location();
     auto hit = [&](const char* name) { return GameOther::getIsClickNode(layout_->childByName(name), at); };
-    if (hit("foodnoenough2_duihuakuang") || hit("foodrunout2_duihuakuang")) {
+    if (hit(assets::kFoodShortButtonNode) || hit(assets::kFoodGoneButtonNode)) {
         active_ = false;
         setLoading(this, HOUSE_COOKING);
-    } else if (hit("foodrunout3_duihuakuang")) {
+    } else if (hit(assets::kFoodGoneCloseNode)) {
         active_ = false;
         Ptr<Room_Alert> self(this); // removing the box must not free it mid-call
         removeFromParent();
         removeShade(progress::Room_Arranging::layerColor);
-    } else if (hit("readytogo2_duihuakuang")) {
+    } else if (hit(assets::kReadyButtonNode)) {
         active_ = false;
         removeShade(progress::SelectScene::layerColor);
         if (alertIndex == 2) setLoading(this, HOUSE_COOKING);

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "assets/AssetNames.h"
+#include "assets/pictures/names.h"
+#include "assets/title/names.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/TextureCache.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "assets/AssetNames.h"
+#include "assets/rooms/names.h"
 #include "engine/core/Stage.h"
 #include "engine/input/Listeners.h"
 #include "toolkit/ADManager.h"

@@ -1,6 +1,6 @@
 #include "rooms/RoomFactory.h"
 
-#include "assets/AssetNames.h"
+#include "assets/rooms/names.h"
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/shopping/Room_Shopping.h"

@@ -1,7 +1,7 @@
 #include "shell/LogoMediator.h"
 
 
-#include "assets/AssetNames.h"
+#include "assets/pictures/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"

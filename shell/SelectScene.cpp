@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "assets/AssetNames.h"
+#include "assets/selection/names.h"
+#include "assets/sounds/names.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Composite.h"
@@ -23,14 +24,10 @@ using namespace engine;
 namespace {
 
 Node* child(Node* parent, const char* name) { return parent ? parent->childByName(name) : nullptr; }
+// A node of house `n` (1 to 4), a child of the house's group.
 Node* house(Node* houses, int n, const char* name) {
-    const std::string group = "fangjian" + std::to_string(n);
-    return child(child(houses, group.c_str()), name);
+    return child(child(houses, assets::kHouseNodes[static_cast<std::size_t>(n - 1)]), name);
 }
-
-constexpr std::array<const char*, 6> kShopItems = {"yizi_fangzi3_xuanze",     "guanmu_fangzi3_xuanze",
-                                                   "huaping_fangzi3_xuanze",  "daozi_fangzi3_xuanze",
-                                                   "gaojiaobei_fangzi3_xuanze", "shaozi_fangzi3_xuanze"};
 
 } // namespace
 
@@ -61,7 +58,9 @@ bool SelectScene::init() {
     }
     initAnimation();
     if (houseFourDialog() < 0) {
-        if (Node* cover = child(house(houses_, 4, "fangzi4_xuanze"), "hei_fangzi4_xuanze")) cover->setVisible(false);
+        if (Node* cover = child(house(houses_, 4, assets::kPartyHouseNode), assets::kPartyHouseCoverNode)) {
+            cover->setVisible(false);
+        }
     }
     ADManager::hideBanner();
     runAction(Sequence::create({Delay::create(0.5), CallFunc::create([] { ADManager::showCBInterstial(); })}));
@@ -70,12 +69,12 @@ bool SelectScene::init() {
 
 Action* SelectScene::createAnimation(Node* node) {
     std::vector<std::string> frames;
-    auto numbered = [&frames](const char* pattern, std::initializer_list<int> numbers) {
-        for (int n : numbers) frames.push_back(Animate::numberedPictures(pattern, n, n).front());
+    auto numbered = [&frames](assets::Frames sequence, std::initializer_list<int> numbers) {
+        for (int n : numbers) frames.push_back(Animate::numberedPictures(sequence.pattern, n, n).front());
     };
-    if (node && node->name() == "chahu1_fangzi1_xuanze") {
+    if (node && node->name() == assets::kKettleNode) {
         numbered(assets::kKettleFrames, {1, 2, 3, 4, 5, 3, 4, 5, 3, 4, 5, 6, 7, 8});
-    } else if (node && node->name() == "huafei1_fangzi2_xuanze") {
+    } else if (node && node->name() == assets::kFlowerPotNode) {
         numbered(assets::kFlowerPotFrames, {1, 2, 3, 4, 5, 3, 4, 5, 3, 4, 5, 6});
     }
     return Animate::create(std::move(frames), 0.2);
@@ -83,14 +82,14 @@ Action* SelectScene::createAnimation(Node* node) {
 
 void SelectScene::initAnimation() {
     if (!houses_) return;
-    for (const char* name : {"chahu1_fangzi1_xuanze", "huafei1_fangzi2_xuanze"}) {
+    for (const char* name : {assets::kKettleNode, assets::kFlowerPotNode}) {
         if (Node* n = child(houses_, name)) {
             n->setVisible(true);
             n->runAction(RepeatForever::create(createAnimation(n)));
         }
     }
 
-    if (Node* spot = house(houses_, 2, "shuisa_fangzi2_xuanze")) {
+    if (Node* spot = house(houses_, 2, assets::kSprinklerNode)) {
         if (ParticleSystem* water = ParticleSystem::create(GameOther::getPlatformPlist(assets::kFountain))) {
             houses_->addChild(water);
             water->setScale(0.3f);
@@ -100,11 +99,11 @@ void SelectScene::initAnimation() {
         }
     }
 
-    Node* wand = house(houses_, 2, "mofabang_fangzi2_xuanze");
-    Node* shovel = house(houses_, 2, "chanzi_fangzi2_xuanze");
+    Node* wand = house(houses_, 2, assets::kWandNode);
+    Node* shovel = house(houses_, 2, assets::kShovelNode);
     if (wand && shovel) {
-        Ptr<Node> soil[3] = {house(houses_, 2, "chanzi1_fangzi2_xuanze"), house(houses_, 2, "chanzi2_fangzi2_xuanze"),
-                             house(houses_, 2, "chanzi3_fangzi2_xuanze")};
+        Ptr<Node> soil[3] = {house(houses_, 2, assets::kSoilNodes[0]), house(houses_, 2, assets::kSoilNodes[1]),
+                             house(houses_, 2, assets::kSoilNodes[2])};
         Ptr<Node> shovelRef(shovel);
         auto* dig = CallFunc::create([shovelRef, soil] {
             auto* once = Sequence::create({RotateBy::create(0.4, 30), CallFunc::create([soil] {
@@ -118,7 +117,7 @@ void SelectScene::initAnimation() {
             {Delay::create(2), Repeat::create(swing, 3), RotateTo::create(0.2, 0), dig, Delay::create(2.1)})));
     }
 
-    if (Node* first = house(houses_, 3, kShopItems[0])) {
+    if (Node* first = house(houses_, 3, assets::kShopItemNodes[0])) {
         const float s = first->scale();
         runAction(RepeatForever::create(Sequence::create(
             {Delay::create(1), CallFunc::create([this, s] { pulseShopItem(s); }), Delay::create(1.2)})));
@@ -129,16 +128,16 @@ void SelectScene::initAnimation() {
 }
 
 void SelectScene::pulseShopItem(float s) {
-    const int pick = Random::shared().between(0, 5);
-    Node* item = house(houses_, 3, kShopItems[static_cast<std::size_t>(pick)]);
+    const int pick = Random::shared().between(0, static_cast<int>(assets::kShopItemNodes.size()) - 1);
+    Node* item = house(houses_, 3, assets::kShopItemNodes[static_cast<std::size_t>(pick)]);
     if (!item) return;
     auto* pulse = Sequence::create({ScaleTo::create(0.2, s + 0.05f), ScaleTo::create(0.2, s - 0.05f)});
     item->runAction(Repeat::create(pulse, 3));
 }
 
 void SelectScene::popperBurst() {
-    Node* party = house(houses_, 4, "fangzi4_xuanze");
-    Node* place = child(party, "bg_fangzi4_xuanze");
+    Node* party = house(houses_, 4, assets::kPartyHouseNode);
+    Node* place = child(party, assets::kPartyHouseGlowNode);
     if (!party || !place) return;
     ParticleSystem* poppers = ParticleSystem::create(GameOther::getPlatformPlist(assets::kPoppers));
     if (!poppers) return;
@@ -151,8 +150,8 @@ void SelectScene::popperBurst() {
         Rect{box.origin.x / houses_->scaleX(), box.origin.y / houses_->scaleY(), s.width * (1 - a.x), s.height * (1 - a.y)});
     houses_->addChild(clip, 100);
     clip->addChild(poppers);
-    const int n = Random::shared().between(0, assets::kPopperPieceCount - 1);
-    poppers->setPicture(Animate::numberedPictures(assets::kPopperPieces, n + 1, n + 1).front());
+    const int n = Random::shared().between(0, assets::kPopperPieces.count - 1);
+    poppers->setPicture(Animate::numberedPictures(assets::kPopperPieces.pattern, n + 1, n + 1).front());
     // A finished burst removes itself, and its emptied clipping node follows,
     // so bursts never pile up however long the street is shown.
     poppers->setAutoRemoveOnFinish(true);
@@ -197,7 +196,7 @@ bool SelectScene::onTouchBegan(Touch* touch) {
     const Vec2 at = touch->location();
     const float w = houses_->contentSize().width, h = houses_->contentSize().height;
     const float sx = houses_->scaleX(), sy = houses_->scaleY(), big = GameOther::getWindowBigScale();
-    if (GameOther::getIsClickNode(house(houses_, 4, "fangzi4_xuanze"), at)) {
+    if (GameOther::getIsClickNode(house(houses_, 4, assets::kPartyHouseNode), at)) {
         touchEnabled_ = false;
         const int dialog = houseFourDialog();
         if (dialog >= 0) {
@@ -205,13 +204,13 @@ bool SelectScene::onTouchBegan(Touch* touch) {
         } else {
             openHouse(HOUSE_PARTY, 0, -h * sy * 0.25f, false);
         }
-    } else if (GameOther::getIsClickNode(house(houses_, 1, "bg_fangzi1_xuanze"), at)) {
+    } else if (GameOther::getIsClickNode(house(houses_, 1, assets::kKitchenHouseNode), at)) {
         touchEnabled_ = false;
         openHouse(HOUSE_COOKING, w * sx * 0.5f, h * big * 0.5f, false);
-    } else if (GameOther::getIsClickNode(house(houses_, 2, "bg_fangzi2_xuanze"), at)) {
+    } else if (GameOther::getIsClickNode(house(houses_, 2, assets::kYardHouseNode), at)) {
         touchEnabled_ = false;
         openHouse(HOUSE_CLEARING, 0, h * big * 0.5f, true);
-    } else if (GameOther::getIsClickNode(house(houses_, 3, "bg_fangzi3_xuanze"), at)) {
+    } else if (GameOther::getIsClickNode(house(houses_, 3, assets::kShopHouseNode), at)) {
         touchEnabled_ = false;
         openHouse(HOUSE_SHOPPING, -w * sx * 0.5f, h * big * 0.5f, false);
     }

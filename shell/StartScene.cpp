@@ -1,6 +1,8 @@
 #include "shell/StartScene.h"
 
-#include "assets/AssetNames.h"
+#include "assets/sounds/names.h"
+#include "assets/title/names.h"
+#include "assets/toolkit/names.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/actions/Composite.h"

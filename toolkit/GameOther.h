@@ -51,6 +51,9 @@ public:
     static std::string getPlatformPlist(const char* name);
 
     // ---- guidance -----------------------------------------------------------
+    // The name of what touches pass through: the full-window shade under the
+    // dialog box, the hint arrow, the jigsaw's parts that are not picked up.
+    static constexpr const char* kNoClickName = "noclick";
     static constexpr int kSlidingHandTag = 1001;
     static constexpr int kTapHandUpTag = 1003;
     static constexpr int kTapHandDownTag = 1004;

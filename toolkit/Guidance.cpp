@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "assets/AssetNames.h"
+#include "assets/toolkit/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -120,7 +120,7 @@ Sprite* GameOther::arrow() {
 void GameOther::arrowFunc(Node* parent, Vec2 point, bool fromAbove) {
     if (!parent || arrow()) return;
     Sprite* a = Sprite::create(assets::kArrow);
-    a->setName("noclick");
+    a->setName(kNoClickName);
     const Size s = a->contentSize();
     const float y = std::trunc(fromAbove ? point.y + s.height : point.y - s.height * 0.5f);
     a->setPosition(point.x + s.width - 15, y);

@@ -1,6 +1,7 @@
 #include "toolkit/MenuLayer.h"
 
-#include "assets/AssetNames.h"
+#include "assets/sounds/names.h"
+#include "assets/toolkit/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"

@@ -1,6 +1,6 @@
 #include "toolkit/PrintScreen.h"
 
-#include "assets/AssetNames.h"
+#include "assets/toolkit/names.h"
 #include "engine/core/Stage.h"
 #include "toolkit/ADManager.h"
 #include "toolkit/GameOther.h"

@@ -5,6 +5,7 @@ the witch, what is missing, and what to do about it; the buttons carry a
 sign and one or two words for the parent.
 """
 
+from dialog import names as N
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import things as T
@@ -114,11 +115,11 @@ def close():
 
 
 def jobs(ctx):
-    return [wpjobs.picture("bg_duihuakuang.png", panel()),
-            wpjobs.picture("foodnoenough1_duihuakuang.png", food_not_enough()),
-            wpjobs.picture("foodnoenough2_duihuakuang.png", button(P.GREEN, "Cook!", T.cooking_pot)),
-            wpjobs.picture("foodrunout1_duihuakuang.png", food_ran_out()),
-            wpjobs.picture("foodrunout2_duihuakuang.png", button(P.GREEN, "More!", T.cooking_pot)),
-            wpjobs.picture("foodrunout3_duihuakuang.png", close()),
-            wpjobs.picture("readytogo1_duihuakuang.png", ready_to_go()),
-            wpjobs.picture("readytogo2_duihuakuang.png", button(P.ORANGE, "Let's go!", go_arrow))]
+    return [wpjobs.picture(N.kDialogPanel, panel()),
+            wpjobs.picture(N.kFoodShortMessage, food_not_enough()),
+            wpjobs.picture(N.kFoodShortButton, button(P.GREEN, "Cook!", T.cooking_pot)),
+            wpjobs.picture(N.kFoodGoneMessage, food_ran_out()),
+            wpjobs.picture(N.kFoodGoneButton, button(P.GREEN, "More!", T.cooking_pot)),
+            wpjobs.picture(N.kFoodGoneClose, close()),
+            wpjobs.picture(N.kReadyMessage, ready_to_go()),
+            wpjobs.picture(N.kReadyButton, button(P.ORANGE, "Let's go!", go_arrow))]

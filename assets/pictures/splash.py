@@ -1,5 +1,6 @@
 """The splash and the loading picture (960 x 640, shown by the cover rule)."""
 
+from pictures import names as N
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import things as T
@@ -53,4 +54,4 @@ def loading():
 
 
 def jobs(ctx):
-    return [wpjobs.picture("Default.png", splash()), wpjobs.picture("loading.png", loading())]
+    return [wpjobs.picture(N.kSplashPicture, splash()), wpjobs.picture(N.kLoadingPicture, loading())]

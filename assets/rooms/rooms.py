@@ -1,6 +1,7 @@
 """The pictures of the rooms whose play is still to come: each shows the room
 and says its name, so every house can be entered and left."""
 
+from rooms import names as N
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import things as T
@@ -88,11 +89,7 @@ def present():
 
 
 def jobs(ctx):
-    return [
-        wpjobs.picture("room_cooking.png", kitchen()),
-        wpjobs.picture("room_buzhi.png", decorating()),
-        wpjobs.picture("room_party.png", party()),
-        wpjobs.picture("room_shangcheng.png", shop()),
-        wpjobs.picture("room_clearing.png", yard()),
-        wpjobs.picture("room_present.png", present()),
-    ]
+    # By house index, as the names list them.
+    rooms = [kitchen(), decorating(), party(), shop(), yard()]
+    return [wpjobs.picture(name, room) for name, room in zip(N.kRoomPictures, rooms)] + \
+        [wpjobs.picture(N.kRoomPresent, present())]

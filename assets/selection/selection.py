@@ -2,6 +2,7 @@
 
 import random
 
+from selection import names as N
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import particles
@@ -304,30 +305,30 @@ def drop():
 
 
 def jobs(ctx):
-    out = [wpjobs.picture("bg_xuanze.png", sky()), wpjobs.picture("jiedao_xuanze.png", street()),
-           wpjobs.picture("bg_fangzi1_xuanze.png", kitchen_house()),
-           wpjobs.picture("bg_fangzi2_xuanze.png", yard_house()),
-           wpjobs.picture("bg_fangzi3_xuanze.png", shop_house()),
-           wpjobs.picture("fangzi4_xuanze.png", party()),
-           wpjobs.picture("hei_fangzi4_xuanze.png", party_cover()),
-           wpjobs.picture("bg_fangzi4_xuanze.png", party_glow()),
-           wpjobs.picture("shuisa_fangzi2_xuanze.png", sprinkler()),
-           wpjobs.picture("mofabang_fangzi2_xuanze.png", wand()),
-           wpjobs.picture("chanzi_fangzi2_xuanze.png", shovel()),
-           wpjobs.picture("yizi_fangzi3_xuanze.png", chair()),
-           wpjobs.picture("guanmu_fangzi3_xuanze.png", bush()),
-           wpjobs.picture("huaping_fangzi3_xuanze.png", vase()),
-           wpjobs.picture("daozi_fangzi3_xuanze.png", knife()),
-           wpjobs.picture("gaojiaobei_fangzi3_xuanze.png", goblet()),
-           wpjobs.picture("shaozi_fangzi3_xuanze.png", spoon()),
-           wpjobs.picture("shuidi_xuanze.png", drop())]
-    out += [wpjobs.picture(f"chahu{i}_fangzi1_xuanze.png", kettle(i)) for i in range(1, 9)]
-    out += [wpjobs.picture(f"huafei{i}_fangzi2_xuanze.png", flower_pot(i)) for i in range(1, 7)]
-    out += [wpjobs.picture(f"chanzi{i}_fangzi2_xuanze.png", soil(i)) for i in range(1, 4)]
-    out += [wpjobs.picture(f"pian{i}_start.png", confetti(i - 1)) for i in range(1, 16)]
+    out = [wpjobs.picture(N.kSelectionSky, sky()), wpjobs.picture(N.kStreet, street()),
+           wpjobs.picture(N.kKitchenHouse, kitchen_house()),
+           wpjobs.picture(N.kYardHouse, yard_house()),
+           wpjobs.picture(N.kShopHouse, shop_house()),
+           wpjobs.picture(N.kPartyHouse, party()),
+           wpjobs.picture(N.kPartyHouseCover, party_cover()),
+           wpjobs.picture(N.kPartyHouseGlow, party_glow()),
+           wpjobs.picture(N.kSprinkler, sprinkler()),
+           wpjobs.picture(N.kWand, wand()),
+           wpjobs.picture(N.kShovel, shovel()),
+           wpjobs.picture(N.kWindowChair, chair()),
+           wpjobs.picture(N.kWindowBush, bush()),
+           wpjobs.picture(N.kWindowVase, vase()),
+           wpjobs.picture(N.kWindowKnife, knife()),
+           wpjobs.picture(N.kWindowGoblet, goblet()),
+           wpjobs.picture(N.kWindowSpoon, spoon()),
+           wpjobs.picture(N.kFountainDrop, drop())]
+    out += [wpjobs.picture(name, kettle(i)) for i, name in N.kKettleFrames.numbered()]
+    out += [wpjobs.picture(name, flower_pot(i)) for i, name in N.kFlowerPotFrames.numbered()]
+    out += [wpjobs.picture(name, soil(i)) for i, name in N.kSoilFrames.numbered()]
+    out += [wpjobs.picture(name, confetti(i - 1)) for i, name in N.kPopperPieces.numbered()]
     out.append(particles.effect(
         # The house screen shows it at a third of its size: about 90 points high there.
-        "penshui_android.plist", "shuidi_xuanze.png", maxParticles=150, emissionRate=70, life=2.0,
+        N.kFountain, N.kFountainDrop, maxParticles=150, emissionRate=70, life=2.0,
         lifeVariance=0.2, speed=560, speedVariance=50, angle=90, angleVariance=10, gravityY=-560,
         startSize=44, startSizeVariance=8, endSize=30, startColorRed=0.85, startColorGreen=0.95,
         startColorBlue=1.0, endColorRed=0.7, endColorGreen=0.9, endColorBlue=1.0, endColorAlpha=0.2,
@@ -335,7 +336,7 @@ def jobs(ctx):
     # The burst is mirrored on both axes by the house screen, so it is written
     # shooting down and falling up: on screen it shoots up and falls.
     out.append(particles.effect(
-        "lipao_android.plist", "pian1_start.png", maxParticles=70, emissionRate=400, duration=0.18,
+        N.kPoppers, N.kPopperPieces.file(1), maxParticles=70, emissionRate=400, duration=0.18,
         life=2.2, lifeVariance=0.5, speed=520, speedVariance=140, angle=-125, angleVariance=25,
         gravityY=260, startSize=30, startSizeVariance=8, endSize=22, startSpin=0, startSpinVariance=180,
         endSpin=540, endSpinVariance=360, endColorRed=1.0, endColorGreen=1.0, endColorBlue=1.0,

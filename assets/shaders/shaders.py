@@ -2,9 +2,10 @@
 
 import os
 
+from shaders import names as N
 from wp import jobs as wpjobs
 
 
 def jobs(ctx):
     here = os.path.dirname(__file__)
-    return [wpjobs.copy(name, os.path.join(here, name)) for name in ("gray.vsh", "gray.fsh")]
+    return [wpjobs.copy(name, os.path.join(here, name)) for name in (N.kGreyVertexShader, N.kGreyFragmentShader)]

@@ -3,6 +3,7 @@
 import math
 import random
 
+from sounds import names as N
 from wp import jobs as wpjobs
 from wp.synth import (bandpass, edges, envelope, gain, highpass, lowpass, midi, mix,
                       mix_into, noise, normalise, samples, shape, silence, soft_clip, tone)
@@ -283,34 +284,34 @@ def ball_catch():
     return _finish(soft_clip(mix(0.7, (thump, 0.0, 1.0), (boing, 0.02, 0.8))))
 
 
-# File name -> recipe, in the order the title scene preloads them.
+# Each effect -> its recipe.
 EFFECTS = {
-    "bingxiangguanmen.mp3": fridge_close,
-    "bingxiangkaimen.mp3": fridge_open,
-    "chanzi.mp3": shovel,
-    "dajidan.mp3": egg_crack,
-    "daocha.mp3": pour_tea,
-    "daoyeti.mp3": pour_liquid,
-    "eat.mp3": eat,
-    "gangqin.mp3": piano_tune,
-    "heguozhi.mp3": drink_juice,
-    "jiaobanji.mp3": mixer,
-    "kaiguanluzao.mp3": stove_on,
-    "kaoxiangkaodangao.mp3": oven_bake,
-    "mabucachu.wav": wipe_cloth,
-    "naqiwupin.mp3": pick_up,
-    "penshui.mp3": water_spray,
-    "pintufangshangyinxiao.mp3": puzzle_place,
-    "qingjieji.mp3": cleaner,
-    "shimofa.mp3": cast_magic,
-    "shuyesheng.mp3": leaves,
-    "zhazhiji.mp3": juicer,
-    "zhucha.mp3": kettle_boil,
-    "paperDiaperEffect.mp3": star_burst,
-    "buttonup.mp3": button,
-    "takephotos.mp3": shutter,
-    "play.mp3": play,
-    "ballcatch.mp3": ball_catch,
+    N.kFridgeCloseEffect: fridge_close,
+    N.kFridgeOpenEffect: fridge_open,
+    N.kShovelEffect: shovel,
+    N.kEggCrackEffect: egg_crack,
+    N.kPourTeaEffect: pour_tea,
+    N.kPourLiquidEffect: pour_liquid,
+    N.kEatEffect: eat,
+    N.kPianoEffect: piano_tune,
+    N.kDrinkJuiceEffect: drink_juice,
+    N.kMixerEffect: mixer,
+    N.kStoveOnEffect: stove_on,
+    N.kOvenBakeEffect: oven_bake,
+    N.kWipeClothEffect: wipe_cloth,
+    N.kPickUpEffect: pick_up,
+    N.kWaterSprayEffect: water_spray,
+    N.kPuzzlePlaceEffect: puzzle_place,
+    N.kCleanerEffect: cleaner,
+    N.kCastMagicEffect: cast_magic,
+    N.kLeavesEffect: leaves,
+    N.kJuicerEffect: juicer,
+    N.kKettleBoilEffect: kettle_boil,
+    N.kStarBurstEffect: star_burst,
+    N.kButtonEffect: button,
+    N.kPhotoEffect: shutter,
+    N.kPlayEffect: play,
+    N.kBallCatchEffect: ball_catch,
 }
 
 

@@ -11,6 +11,7 @@ start and the loop point has no seam.
 import math
 import random
 
+from sounds import names as N
 from wp import jobs as wpjobs
 from wp.synth import (bandpass, envelope, highpass, lowpass, midi, mix_into, noise, normalise,
                       silence, soft_clip, tone, gain)
@@ -189,27 +190,27 @@ I, II, IV, V, VI = 0, 1, 3, 4, 5
 
 TRACKS = {
     # Title: a slow magical waltz of bells over soft pads.
-    "start.mp3": Track(92, 3, 60, [I, VI, IV, V, I, IV, II, V], "bell",
-                       [[1, 1, 1], [2, 1], [1.5, 0.5, 1], [3]], {"hat": [1, 2]}, seed=11),
+    N.kTitleMusic: Track(92, 3, 60, [I, VI, IV, V, I, IV, II, V], "bell",
+                         [[1, 1, 1], [2, 1], [1.5, 0.5, 1], [3]], {"hat": [1, 2]}, seed=11),
     # House selection: a bouncy street tune on the marimba.
-    "xuanze.mp3": Track(116, 4, 67, [I, IV, V, I, VI, IV, II, V], "marimba",
-                        [[1, 1, 0.5, 0.5, 1], [0.5, 0.5, 1, 1, 1], [1, 0.5, 0.5, 2], [1, 1, 1, 1]],
-                        {"kick": [0, 2], "hat": [1, 3], "block": [2.5]}, seed=23, comp="arp"),
+    N.kSelectionMusic: Track(116, 4, 67, [I, IV, V, I, VI, IV, II, V], "marimba",
+                             [[1, 1, 0.5, 0.5, 1], [0.5, 0.5, 1, 1, 1], [1, 0.5, 0.5, 2], [1, 1, 1, 1]],
+                             {"kick": [0, 2], "hat": [1, 3], "block": [2.5]}, seed=23, comp="arp"),
     # Yard: a whistled working song, bright and steady.
-    "clearing.mp3": Track(124, 4, 65, [I, V, VI, IV, I, IV, V, I], "whistle",
-                          [[2, 1, 1], [1, 1, 2], [1.5, 0.5, 2], [1, 0.5, 0.5, 1, 1]],
-                          {"kick": [0, 2], "snare": [1, 3], "hat": [0.5, 1.5, 2.5, 3.5]}, seed=37,
-                          lead_gain=0.4),
+    N.kYardMusic: Track(124, 4, 65, [I, V, VI, IV, I, IV, V, I], "whistle",
+                        [[2, 1, 1], [1, 1, 2], [1.5, 0.5, 2], [1, 0.5, 0.5, 1, 1]],
+                        {"kick": [0, 2], "snare": [1, 3], "hat": [0.5, 1.5, 2.5, 3.5]}, seed=37,
+                        lead_gain=0.4),
     # Kitchen: a jaunty swung tune with wood blocks, like pots and spoons.
-    "cooking.mp3": Track(108, 4, 62, [I, IV, I, V, IV, I, II, V], "pluck",
-                         [[0.5, 0.5, 0.5, 0.5, 1, 1], [1, 0.5, 0.5, 1, 1], [1, 1, 2], [0.5, 0.5, 1, 2]],
-                         {"kick": [0, 2], "block": [1, 1.5, 3, 3.5], "hat": [0.5, 2.5]}, seed=41,
-                         comp="arp", swing=0.16, lead_gain=0.6),
+    N.kKitchenMusic: Track(108, 4, 62, [I, IV, I, V, IV, I, II, V], "pluck",
+                           [[0.5, 0.5, 0.5, 0.5, 1, 1], [1, 0.5, 0.5, 1, 1], [1, 1, 2], [0.5, 0.5, 1, 2]],
+                           {"kick": [0, 2], "block": [1, 1.5, 3, 3.5], "hat": [0.5, 2.5]}, seed=41,
+                           comp="arp", swing=0.16, lead_gain=0.6),
     # Shop and party room: a festive dance with bells and a full beat.
-    "buzhifangjian.mp3": Track(126, 4, 70 - 12, [I, V, VI, IV, I, V, IV, V], "bell",
-                               [[1, 0.5, 0.5, 1, 1], [0.5, 0.5, 0.5, 0.5, 2], [1.5, 0.5, 1, 1], [1, 1, 1, 1]],
-                               {"kick": [0, 1, 2, 3], "snare": [1, 3], "hat": [0.5, 1.5, 2.5, 3.5]},
-                               seed=53, comp="arp"),
+    N.kPartyMusic: Track(126, 4, 70 - 12, [I, V, VI, IV, I, V, IV, V], "bell",
+                         [[1, 0.5, 0.5, 1, 1], [0.5, 0.5, 0.5, 0.5, 2], [1.5, 0.5, 1, 1], [1, 1, 1, 1]],
+                         {"kick": [0, 1, 2, 3], "snare": [1, 3], "hat": [0.5, 1.5, 2.5, 3.5]},
+                         seed=53, comp="arp"),
 }
 
 

@@ -1,7 +1,8 @@
 """The title scene: its background, the name of the game, the opening
-animation "kaichang" (the witch and the big play button, bone "Layer1")
-and the sparkles over the button ("zhenglianqi")."""
+animation (the witch and the big play button, the bone players touch) and
+the sparkles over the button."""
 
+from title import names as N
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import particles
@@ -54,16 +55,15 @@ def sparkle():
 # --- the opening animation ------------------------------------------------------
 
 PARTS = {  # bone -> (picture, witch part, options)
-    "tui": ("tui_start.png", "legs", {}),
-    "shenti": ("shenti_start.png", "body", {}),
-    "shou1": ("shou1_start.png", "arm", {"side": -1}),
-    "shou2": ("shou2_start.png", "arm", {"side": 1}),
-    "mofabang": ("mofabang_start.png", "wand", {}),
-    "tou": ("tou_start.png", "head", {}),
-    "maozi": ("maozi_start.png", "hat", {}),
+    "tui": (N.kTitleWitchLegs, "legs", {}),
+    "shenti": (N.kTitleWitchBody, "body", {}),
+    "shou1": (N.kTitleWitchLeftArm, "arm", {"side": -1}),
+    "shou2": (N.kTitleWitchRightArm, "arm", {"side": 1}),
+    "mofabang": (N.kTitleWitchWand, "wand", {}),
+    "tou": (N.kTitleWitchHead, "head", {}),
+    "maozi": (N.kTitleWitchHat, "hat", {}),
 }
-BLINK = "tou2_start.png"
-BUTTON = "anniu_start.png"
+BUTTON = N.kTitleTouchBone  # the bone of the play button
 
 WITCH_AT = (-250, -330)   # her feet, in the armature's space (its origin is the window centre)
 WITCH_SCALE = 0.9
@@ -93,11 +93,11 @@ def bones():
         rig.bone("shenti", *_up(witch.NECK), parent="witch", z=1, pictures=shown("shenti")),
         rig.bone("shou1", *_up(witch.SHOULDER_L), parent="witch", z=2, rotation=10, pictures=shown("shou1")),
         rig.bone("tou", nx, ny, parent="witch", z=3,
-                 pictures=shown("tou") + [(BLINK, *a["tou"])]),
+                 pictures=shown("tou") + [(N.kTitleWitchBlink, *a["tou"])]),
         rig.bone("maozi", hx - nx, hy - ny, parent="tou", z=4, rotation=-6, pictures=shown("maozi")),
         rig.bone("shou2", *_up(witch.SHOULDER_R), parent="witch", z=6, rotation=-150, pictures=shown("shou2")),
         rig.bone("mofabang", *_up(witch.HAND), parent="shou2", z=5, rotation=180, pictures=shown("mofabang")),
-        rig.bone("Layer1", *BUTTON_AT, z=7, pictures=[(BUTTON, 0.5, 0.5)]),
+        rig.bone(BUTTON, *BUTTON_AT, z=7, pictures=[(N.kPlayButton, 0.5, 0.5)]),
     ]
 
 
@@ -107,10 +107,10 @@ def ease(frame, **fields):
 
 def movements():
     wx, wy = WITCH_AT
-    opening = rig.movement("kaishi_1", 48, {
+    opening = rig.movement(N.kTitleOpening, 48, {
         "witch": [(0, {"y": wy - 520, "easing": "easeOut"}), ease(18, y=wy + 30), ease(26, y=wy),
                   (48, {"y": wy})],
-        "Layer1": [(0, {"scaleX": 0, "scaleY": 0}), (24, {"scaleX": 0, "scaleY": 0, "easing": "easeOut"}),
+        BUTTON: [(0, {"scaleX": 0, "scaleY": 0}), (24, {"scaleX": 0, "scaleY": 0, "easing": "easeOut"}),
                    ease(36, scaleX=1.2, scaleY=1.2), ease(44, scaleX=0.95, scaleY=0.95), (48, {})],
         "maozi": [ease(0, rotation=-30), ease(20, rotation=8), ease(30, rotation=-10), (40, {"rotation": -6})],
     })
@@ -118,7 +118,7 @@ def movements():
         "shou2": [ease(0, rotation=-150), ease(8, rotation=-110), ease(16, rotation=-160), ease(24, rotation=-110),
                   ease(32, rotation=-160), (48, {"rotation": -150})],
         "tou": [ease(0), ease(12, rotation=-8), ease(36, rotation=6), (48, {})],
-        "Layer1": [ease(0), ease(24, scaleX=1.08, scaleY=1.08), (48, {})],
+        BUTTON: [ease(0), ease(24, scaleX=1.08, scaleY=1.08), (48, {})],
     })
     hop = rig.movement("tiao_3", 36, {
         "witch": [ease(0, y=wy), ease(6, y=wy - 6, scaleX=WITCH_SCALE * 1.06, scaleY=WITCH_SCALE * 0.92),
@@ -127,7 +127,7 @@ def movements():
         "maozi": [ease(8, rotation=-6), ease(16, rotation=-20, y=_up(witch.HAT_BRIM)[1] - _up(witch.NECK)[1] + 24),
                   (28, {"rotation": -6})],
         "shou1": [ease(6, rotation=10), ease(14, rotation=70), (26, {"rotation": 10})],
-        "Layer1": [ease(0, rotation=0), ease(12, rotation=-10), ease(24, rotation=10), (36, {"rotation": 0})],
+        BUTTON: [ease(0, rotation=0), ease(12, rotation=-10), ease(24, rotation=10), (36, {"rotation": 0})],
     })
     spell = rig.movement("mofa_4", 48, {
         "shou2": [ease(0, rotation=-150), ease(10, rotation=-175), ease(18, rotation=-70), ease(36, rotation=-70),
@@ -135,22 +135,22 @@ def movements():
         "mofabang": [ease(18, rotation=180), ease(28, rotation=200), ease(36, rotation=170), (48, {"rotation": 180})],
         "tou": [(0, {"display": 0, "easing": "step"}), (20, {"display": 1, "easing": "step"}),
                 (26, {"display": 0, "easing": "step"}), (48, {"display": 0})],
-        "Layer1": [ease(18), ease(26, scaleX=1.25, scaleY=1.25, rotation=15), ease(34, scaleX=0.95, scaleY=0.95),
+        BUTTON: [ease(18), ease(26, scaleX=1.25, scaleY=1.25, rotation=15), ease(34, scaleX=0.95, scaleY=0.95),
                    (44, {})],
     })
     return [opening, wave, hop, spell]
 
 
 def jobs(ctx):
-    out = [wpjobs.picture("bg_start.png", background()),
-           wpjobs.picture("biaoti_start.png", title_words()),
-           wpjobs.picture(BUTTON, play_button()),
-           wpjobs.picture("xingguang_start.png", sparkle())]
+    out = [wpjobs.picture(N.kTitleBackground, background()),
+           wpjobs.picture(N.kTitleWords, title_words()),
+           wpjobs.picture(N.kPlayButton, play_button()),
+           wpjobs.picture(N.kTitleSparklePiece, sparkle())]
     for pic, part, opts in PARTS.values():
         out.append(wpjobs.picture(pic, witch.part_picture(part, **opts)[0]))
-    out.append(wpjobs.picture(BLINK, witch.part_picture("head", eyes_open=False)[0]))
-    out.append(rig.armature("kaichang", bones(), movements()))
-    out.append(particles.effect("zhenglianqi_android.plist", "xingguang_start.png",
+    out.append(wpjobs.picture(N.kTitleWitchBlink, witch.part_picture("head", eyes_open=False)[0]))
+    out.append(rig.armature(N.kTitleAnimation, bones(), movements()))
+    out.append(particles.effect(N.kTitleSparkles, N.kTitleSparklePiece,
                                 maxParticles=40, life=1.4, lifeVariance=0.4, speed=70, speedVariance=25,
                                 angle=90, angleVariance=50, gravityY=-20, startSize=34, startSizeVariance=10,
                                 endSize=6, startSpin=0, endSpin=180, endSpinVariance=90,

@@ -1,6 +1,7 @@
 """Pictures of the toolkit: guidance hands and arrow, the menu buttons, the
 photo frame, the list's tick and reward badge, and the star burst."""
 
+from toolkit import names as N
 from wp import jobs as wpjobs
 from wp import palette as P
 from wp import particles
@@ -99,15 +100,15 @@ def _icon_back(c, x, y, r):
 
 
 MENU = {  # picture -> (colours, sign)
-    "button1.png": (P.BLUE, _icon_home),
-    "button2.png": (P.YELLOW, _icon_star),
-    "button4.png": (P.PINK, _icon_camera),
-    "button5.png": (P.GREEN, _icon_refresh),
-    "button6.png": (P.ORANGE, _icon_sound_on),
-    "_button6.png": (P.GREY, _icon_sound_off),
-    "button7.png": (P.PURPLE, _icon_menu),
-    "_button7.png": (P.PURPLE, _icon_fold),
-    "button8.png": (P.RED, _icon_back),
+    N.kMenuHome: (P.BLUE, _icon_home),
+    N.kMenuStar: (P.YELLOW, _icon_star),
+    N.kMenuPhoto: (P.PINK, _icon_camera),
+    N.kMenuRefresh: (P.GREEN, _icon_refresh),
+    N.kMenuSoundOn: (P.ORANGE, _icon_sound_on),
+    N.kMenuSoundOff: (P.GREY, _icon_sound_off),
+    N.kMenuToggle: (P.PURPLE, _icon_menu),
+    N.kMenuToggleOpen: (P.PURPLE, _icon_fold),
+    N.kMenuBack: (P.RED, _icon_back),
 }
 
 
@@ -176,22 +177,22 @@ def star_particle():
 
 
 def jobs(ctx):
-    out = [wpjobs.picture("xiaoshou.png", pointing_hand()),
-           wpjobs.picture("handClick_1.png", tap_hand(False)),
-           wpjobs.picture("handClick_2.png", tap_hand(True)),
-           wpjobs.picture("arrow.png", guide_arrow()),
-           wpjobs.picture("print_bg.png", photo_backdrop()),
-           wpjobs.picture("print_white.png", white_pixel()),
-           wpjobs.picture("print_close.png", menu_button(P.RED, T.cross)),
-           wpjobs.picture("print_email.png", menu_button(P.BLUE, _icon_mail)),
-           wpjobs.picture("print_facebook.png", menu_button(P.PURPLE, _icon_share)),
-           wpjobs.picture("print_photos.png", menu_button(P.GREEN, _icon_save)),
-           wpjobs.picture("dui.png", tick_badge()),
-           wpjobs.picture("getfree.png", free_badge()),
-           wpjobs.picture("xingxing_lizi.png", star_particle())]
+    out = [wpjobs.picture(N.kSlidingHand, pointing_hand()),
+           wpjobs.picture(N.kTapHandUp, tap_hand(False)),
+           wpjobs.picture(N.kTapHandDown, tap_hand(True)),
+           wpjobs.picture(N.kArrow, guide_arrow()),
+           wpjobs.picture(N.kPhotoBackground, photo_backdrop()),
+           wpjobs.picture(N.kPhotoPanel, white_pixel()),
+           wpjobs.picture(N.kPhotoClose, menu_button(P.RED, T.cross)),
+           wpjobs.picture(N.kPhotoEmail, menu_button(P.BLUE, _icon_mail)),
+           wpjobs.picture(N.kPhotoShare, menu_button(P.PURPLE, _icon_share)),
+           wpjobs.picture(N.kPhotoSave, menu_button(P.GREEN, _icon_save)),
+           wpjobs.picture(N.kTick, tick_badge()),
+           wpjobs.picture(N.kRewardBadge, free_badge()),
+           wpjobs.picture(N.kStarPiece, star_particle())]
     out += [wpjobs.picture(name, menu_button(*look)) for name, look in MENU.items()]
     out.append(particles.effect(
-        "cloth_stars.plist", "xingxing_lizi.png", maxParticles=40, emissionRate=400, duration=0.1,
+        N.kStarBurst, N.kStarPiece, maxParticles=40, emissionRate=400, duration=0.1,
         life=0.9, lifeVariance=0.3, speed=260, speedVariance=80, angle=90, angleVariance=180,
         gravityY=-240, startSize=34, startSizeVariance=10, endSize=10, startSpin=0, endSpin=360,
         endSpinVariance=180, endColorRed=1.0, endColorGreen=1.0, endColorBlue=1.0, endColorAlpha=0.0))

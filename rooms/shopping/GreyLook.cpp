@@ -1,6 +1,6 @@
 #include "rooms/shopping/GreyLook.h"
 
-#include "assets/AssetNames.h"
+#include "assets/shaders/names.h"
 
 using namespace engine;
 

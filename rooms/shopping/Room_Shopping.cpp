@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "assets/AssetNames.h"
+#include "assets/shopping/names.h"
+#include "assets/sounds/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"

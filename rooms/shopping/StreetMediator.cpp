@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "assets/AssetNames.h"
+#include "assets/shopping/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
 #include "rooms/shopping/ShopNodes.h"

@@ -1,6 +1,8 @@
-// The asset check: every name the game code loads (assets/AssetNames.h) is in
-// the built asset root and loads as what it is; the layouts hold the nodes
-// the screens look up; sounds decode and the music loops without a seam.
+// The asset check: every name the assets' names.py files declare (the
+// catalog, assets/catalog.h) is in the built asset root and loads as what it
+// is, and the root holds nothing else; the layouts and animations hold the
+// nodes, bones and movements declared in them; sounds decode and the music
+// loops without a seam.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +14,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "assets/AssetNames.h"
+#include "assets/catalog.h"
+#include "assets/dialog/names.h"
+#include "assets/selection/names.h"
+#include "assets/sounds/names.h"
+#include "assets/title/names.h"
+#include "assets/toolkit/names.h"
+#include "engine/actions/Animate.h"
 #include "engine/armature/ArmatureDecoder.h"
 #include "engine/graphics/Image.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/particles/ParticleConfig.h"
+#include "tests/support/TempFolder.h"
 
 namespace assets::test {
 namespace {
@@ -32,36 +43,41 @@ const fs::path kRoot = WP_BUILT_ASSETS;
 struct File {
     std::string name;
     Kind kind;
+    std::string declaredIn;
 };
 
 void PrintTo(const File& f, std::ostream* os) { *os << f.name; }
 
-std::string fileOf(const Entry& e) {
-    switch (e.kind) {
-    case Kind::Animation: return std::string(e.name) + ".ExportJson";
-    case Kind::PlatformParticles: return std::string(e.name) + "_android.plist";
-    default: return std::string(e.name);
-    }
-}
+bool isFile(Kind kind) { return kind != Kind::Node && kind != Kind::Bone && kind != Kind::Movement; }
 
-std::string frameName(std::string_view pattern, int frame) {
-    std::string p(pattern);
-    const auto at = p.find("%d");
-    return p.substr(0, at) + std::to_string(frame) + p.substr(at + 2);
-}
-
-// Every file the catalog names, sequences spelled out frame by frame.
-std::vector<File> allFiles() {
+// Every file the entries declare, sequences spelled out frame by frame.
+std::vector<File> filesOf(std::span<const Entry> entries) {
     std::vector<File> files;
-    for (const Entry& e : kCatalog) {
+    for (const Entry& e : entries) {
+        const std::string declaredIn(e.declaredIn);
         if (e.kind == Kind::Frames) {
-            for (int i = 1; i <= e.count; ++i) files.push_back({frameName(e.name, i), Kind::Picture});
-        } else {
-            files.push_back({fileOf(e), e.kind});
+            for (const std::string& frame : engine::Animate::numberedPictures(std::string(e.name).c_str(), 1, e.count)) {
+                files.push_back({frame, Kind::Picture, declaredIn});
+            }
+        } else if (isFile(e.kind)) {
+            files.push_back({std::string(e.file), e.kind, declaredIn});
         }
     }
-    for (const char* effect : kPreloadedEffects) files.push_back({effect, Kind::Sound});
     return files;
+}
+
+// What `root` holds that none of the entries declares, files and folders
+// alike, by name.
+std::vector<std::string> strayFiles(const fs::path& root, std::span<const Entry> entries) {
+    std::set<std::string> declared;
+    for (const File& f : filesOf(entries)) declared.insert(f.name);
+    std::vector<std::string> stray;
+    for (const auto& entry : fs::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !declared.contains(name)) stray.push_back(name);
+    }
+    std::sort(stray.begin(), stray.end());
+    return stray;
 }
 
 std::string readAll(const fs::path& path) {
@@ -152,7 +168,7 @@ class AssetCheck : public ::testing::TestWithParam<File> {};
 TEST_P(AssetCheck, IsInTheRootAndLoads) {
     const File& f = GetParam();
     const fs::path path = kRoot / f.name;
-    ASSERT_TRUE(fs::is_regular_file(path)) << f.name << " is missing from " << kRoot;
+    ASSERT_TRUE(fs::is_regular_file(path)) << f.name << " (" << f.declaredIn << ") is missing from " << kRoot;
     ASSERT_GT(fs::file_size(path), 0u) << f.name;
     switch (f.kind) {
     case Kind::Picture:
@@ -198,6 +214,10 @@ TEST_P(AssetCheck, IsInTheRootAndLoads) {
     }
     case Kind::Shader:
         break; // built and drawn by RenderAssetShaders
+    case Kind::Node:
+    case Kind::Bone:
+    case Kind::Movement:
+        break; // not files: EveryDeclaredNodeBoneAndMovementIsInItsFile
     }
 }
 
@@ -209,21 +229,51 @@ std::string testName(const ::testing::TestParamInfo<File>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, AssetCheck, ::testing::ValuesIn(allFiles()), testName);
+INSTANTIATE_TEST_SUITE_P(Catalog, AssetCheck, ::testing::ValuesIn(filesOf(kCatalog)), testName);
 
-// ---- what the screens look up in their layouts ------------------------------------
+// ---- the root holds what the names declare, and nothing else ----------------------
 
-TEST(AssetLayouts, SelectionHoldsEveryNodeTheScreenLooksUp) {
+TEST(AssetRoot, HoldsNoFileThatNoNamesFileDeclares) {
+    EXPECT_EQ(strayFiles(kRoot, kCatalog), std::vector<std::string>{})
+        << "declare each file in the names.py of the folder that makes it, or remove what made it";
+}
+
+TEST(AssetRoot, StrayFilesAndFoldersAreFlagged) {
+    // Two declarations; beside them a build system's leftovers and a frame
+    // past the end of its sequence.
+    const std::array<Entry, 2> declared = {Entry{"a.png", Kind::Picture, 1, "", "a.png", ""},
+                                           Entry{"f%d.png", Kind::Frames, 2, "", "", ""}};
+    support::TempFolder root;
+    for (const char* name : {"a.png", "f1.png", "f2.png", "f3.png", "Makefile"}) std::ofstream(root.path() / name) << "x";
+    fs::create_directory(root.path() / "CMakeFiles");
+    EXPECT_EQ(strayFiles(root.path(), declared), (std::vector<std::string>{"CMakeFiles", "Makefile", "f3.png"}));
+}
+
+// ---- the nodes, bones and movements game code looks up ------------------------------
+
+TEST(AssetCatalog, EveryDeclaredNodeBoneAndMovementIsInItsFile) {
+    for (const Entry& e : kCatalog) {
+        const std::string name(e.name), within(e.within);
+        if (e.kind == Kind::Node) {
+            auto data = layout(within);
+            EXPECT_TRUE(data && findNode(*data, name) >= 0) << name << " is not in " << within << " (" << e.declaredIn << ")";
+        } else if (e.kind == Kind::Bone || e.kind == Kind::Movement) {
+            auto data = armature(within);
+            const bool found = data && (e.kind == Kind::Bone ? data->boneIndex(name) >= 0
+                                                              : std::any_of(data->movements.begin(), data->movements.end(),
+                                                                            [&](const auto& m) { return m.name == name; }));
+            EXPECT_TRUE(found) << name << " is not in " << within << " (" << e.declaredIn << ")";
+        }
+    }
+}
+
+TEST(AssetLayouts, SoilOfTheDiggingShovelIsHiddenUntilItDigs) {
     auto data = layout(kSelectionLayout);
     ASSERT_TRUE(data);
-    for (const char* path : kSelectionNodes) EXPECT_GE(findNode(*data, path), 0) << path;
-    // The soil pieces fly only while the shovel digs; the kettle and the pot
-    // are shown by the screen when it starts their frames.
-    for (const char* hidden : {"fangjian2/chanzi1_fangzi2_xuanze", "fangjian2/chanzi2_fangzi2_xuanze",
-                               "fangjian2/chanzi3_fangzi2_xuanze"}) {
-        const int i = findNode(*data, hidden);
-        ASSERT_GE(i, 0) << hidden;
-        EXPECT_FALSE(data->nodes[static_cast<std::size_t>(i)].visible) << hidden;
+    for (const char* soil : kSoilNodes) {
+        const auto node = std::find_if(data->nodes.begin(), data->nodes.end(), [&](const auto& n) { return n.name == soil; });
+        ASSERT_NE(node, data->nodes.end()) << soil;
+        EXPECT_FALSE(node->visible) << soil;
     }
 }
 
@@ -304,11 +354,11 @@ TEST(AssetPictures, NoTwoFramesOfASequenceAreTheSame) {
     for (const Entry& e : kCatalog) {
         if (e.kind != Kind::Frames) continue;
         std::vector<std::vector<std::uint8_t>> frames;
-        for (int i = 1; i <= e.count; ++i) {
-            auto image = engine::readPng((kRoot / frameName(e.name, i)).string());
-            ASSERT_TRUE(image) << frameName(e.name, i);
+        for (const std::string& frame : engine::Animate::numberedPictures(std::string(e.name).c_str(), 1, e.count)) {
+            auto image = engine::readPng((kRoot / frame).string());
+            ASSERT_TRUE(image) << frame;
             for (std::size_t k = 0; k < frames.size(); ++k) {
-                EXPECT_NE(frames[k], image->rgba) << frameName(e.name, i) << " repeats frame " << k + 1;
+                EXPECT_NE(frames[k], image->rgba) << frame << " repeats frame " << k + 1;
             }
             frames.push_back(std::move(image->rgba));
         }

@@ -3,7 +3,7 @@
 
 #include "tests/render/RenderFixture.h"
 
-#include "assets/AssetNames.h"
+#include "assets/shaders/names.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Sprite.h"

@@ -1,5 +1,6 @@
 """The asset pipeline's build rules: what is remade, what is removed, what a
-broken source does; and the sound rules every recipe relies on.
+broken source does, what is refused for want of a name declared once and how
+the names reach C++; and the sound rules every recipe relies on.
 
 Run by ctest (see tests/CMakeLists.txt) as
     python3 -m unittest discover -s tests/assets -p 'test_*.py'
@@ -15,11 +16,21 @@ import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "tools", "pipeline", "build.py")
+NAMES_CPP = os.path.join(ROOT, "tools", "pipeline", "names_cpp.py")
 sys.path.insert(0, os.path.join(ROOT, "tools", "pipeline"))
 
 from wp import synth  # noqa: E402
 
+# A folder of sources: its names, and the jobs that make them.
+NAMES = textwrap.dedent("""
+    from wp.names import frames, layout, picture, shader
+
+    kDot = picture("dot.png")
+    {extra}
+""")
+
 SOURCE = textwrap.dedent("""
+    from things import names as N
     from wp import jobs as wpjobs
     from wp.svg import Canvas, circle
     from wp import palette as P
@@ -32,30 +43,40 @@ SOURCE = textwrap.dedent("""
         return c
 
     def jobs(ctx):
-        out = [wpjobs.picture("dot.png", dot({radius})), wpjobs.text_file("words.txt", WORDS)]
+        out = [wpjobs.picture(N.kDot, dot({radius}))]
+        if hasattr(N, "kWords"):
+            out.append(wpjobs.text_file(N.kWords, WORDS))
         {extra}
         return out
 """)
 
 
 # A build tool that writes half its output and then fails.
-BROKEN = """out.append(wpjobs.tool("bad.csb", "layout", ["sh", "-c", "echo half > \\"$0\\"; exit 1"], []))"""
+BROKEN = """out.append(wpjobs.tool(N.kBad, "layout", ["sh", "-c", "echo half > \\"$0\\"; exit 1"], []))"""
 
 
-class PipelineBuild(unittest.TestCase):
+class PipelineCase(unittest.TestCase):
+    """A source folder "things" with its names, built into a fresh root."""
+
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.src = os.path.join(self.tmp.name, "src")
         self.out = os.path.join(self.tmp.name, "root")
-        os.makedirs(self.src)
+        os.makedirs(os.path.join(self.src, "things"))
         self.write(words="hello", radius=10)
 
     def tearDown(self):
         self.tmp.cleanup()
 
-    def write(self, words, radius, extra=""):
-        with open(os.path.join(self.src, "things.py"), "w") as f:
-            f.write(SOURCE.format(words=words, radius=radius, extra=extra))
+    def write(self, words, radius, extra="", names='kWords = shader("words.vsh")'):
+        self.put("things/names.py", NAMES.format(extra=names))
+        self.put("things/things.py", SOURCE.format(words=words, radius=radius, extra=extra))
+
+    def put(self, path, text):
+        path = os.path.join(self.src, path)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
 
     def build(self):
         run = subprocess.run([sys.executable, BUILD, "--src", self.src, "--out", self.out,
@@ -66,10 +87,12 @@ class PipelineBuild(unittest.TestCase):
     def built(self, log):
         return sorted(line.split()[-1] for line in log.splitlines() if line.startswith("[") and "FAILED" not in line)
 
+
+class PipelineBuild(PipelineCase):
     def test_first_build_makes_every_file_and_a_second_makes_none(self):
         code, log = self.build()
         self.assertEqual(code, 0, log)
-        self.assertEqual(self.built(log), ["dot.png", "words.txt"])
+        self.assertEqual(self.built(log), ["dot.png", "words.vsh"])
         with open(os.path.join(self.out, "dot.png"), "rb") as f:
             self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
         code, log = self.build()
@@ -84,26 +107,27 @@ class PipelineBuild(unittest.TestCase):
 
     def test_a_deleted_output_is_made_again(self):
         self.build()
-        os.remove(os.path.join(self.out, "words.txt"))
+        os.remove(os.path.join(self.out, "words.vsh"))
         code, log = self.build()
-        self.assertEqual(self.built(log), ["words.txt"], log)
+        self.assertEqual(self.built(log), ["words.vsh"], log)
 
     def test_files_no_source_declares_any_more_are_removed_and_others_left_alone(self):
         foreign = os.path.join(self.out, "made_by_someone_else.png")
         self.build()
         open(foreign, "w").close()
-        self.write(words="hello", radius=10, extra="out.pop()")
+        self.write(words="hello", radius=10, names="")
         code, log = self.build()
         self.assertEqual(code, 0, log)
-        self.assertFalse(os.path.exists(os.path.join(self.out, "words.txt")))
+        self.assertFalse(os.path.exists(os.path.join(self.out, "words.vsh")))
         self.assertTrue(os.path.exists(foreign), "files the pipeline did not make are not its to remove")
 
     def test_a_broken_job_fails_the_build_names_the_file_and_is_tried_again(self):
-        self.write(words="hello", radius=10, extra=BROKEN)
+        self.write(words="hello", radius=10, extra=BROKEN,
+                   names='kWords = shader("words.vsh")\nkBad = layout("bad.csb")')
         code, log = self.build()
         self.assertEqual(code, 1)
         self.assertIn("FAILED bad.csb", log)
-        self.assertEqual(self.built(log), ["dot.png", "words.txt"], "the other files are still made")
+        self.assertEqual(self.built(log), ["dot.png", "words.vsh"], "the other files are still made")
         self.assertFalse(os.path.exists(os.path.join(self.out, "bad.csb")))
         self.assertEqual([n for n in os.listdir(self.out) if n.startswith(".")], [], "no half-written files")
         code, log = self.build()
@@ -112,10 +136,97 @@ class PipelineBuild(unittest.TestCase):
             self.assertNotIn("bad.csb", json.load(f))
 
     def test_a_name_declared_twice_stops_the_build(self):
-        self.write(words="hello", radius=10, extra='out.append(wpjobs.text_file("words.txt", "again"))')
+        self.write(words="hello", radius=10, extra='out.append(wpjobs.text_file(N.kWords, "again"))')
         code, log = self.build()
         self.assertNotEqual(code, 0)
-        self.assertIn("words.txt is declared twice", log)
+        self.assertIn("words.vsh is declared twice", log)
+
+
+class Declarations(PipelineCase):
+    """Every file of the root is declared once, in the names.py of its folder."""
+
+    def test_a_layout_source_in_a_room_folder_is_built(self):
+        self.put("room/names.py", 'from wp.names import layout\nkRoomLayout = layout("room.csb")\n')
+        self.put("room/room.layout", "node room size=1024,768\n  node table pos=10,20\n")
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        self.assertIn("room.csb", self.built(log))
+        with open(os.path.join(self.out, "room.csb"), "rb") as f:
+            self.assertEqual(f.read(4), b"WPLY")
+
+    def test_what_no_names_file_declares_is_refused_with_a_message_and_the_rest_is_built(self):
+        self.put("room/names.py", "")
+        self.put("room/stray.layout", "node stray size=1024,768\n")
+        self.write(words="hello", radius=10, extra='out.append(wpjobs.picture("loose.png", dot(3)))')
+        code, log = self.build()
+        self.assertEqual(code, 1, log)
+        self.assertIn("refused src/room/stray.layout: stray.csb is declared in no names.py "
+                      "(declare it in src/room/names.py)", log)
+        self.assertIn("refused src/things/things.py: loose.png is declared in no names.py", log)
+        self.assertEqual(self.built(log), ["dot.png", "words.vsh"])
+        self.assertEqual(sorted(os.listdir(self.out)), ["dot.png", "words.vsh"])
+
+    def test_a_declaration_no_source_makes_is_refused(self):
+        self.write(words="hello", radius=10, names='kWords = shader("words.vsh")\nkGhost = picture("ghost.png")')
+        code, log = self.build()
+        self.assertEqual(code, 1, log)
+        self.assertIn("refused src/things/names.py:6: ghost.png is declared, but no source makes it", log)
+        self.assertEqual(self.built(log), ["dot.png", "words.vsh"])
+
+    def test_a_faulty_declaration_stops_the_build_with_its_file_and_line(self):
+        things = "src/things/names.py:5"
+        cases = [
+            ("things/names.py", 'kPhoto = picture("dot.jpg")', f"{things}: dot.jpg: pictures end in .png"),
+            ("things/names.py", 'kRun = frames("run.png", 3)', f"{things}: run.png: a frame pattern holds one %d"),
+            ("things/names.py", 'kRun = frames("run%d.png", 0)', f"{things}: run%d.png: 0 frames"),
+            ("things/names.py", 'street = layout("street.csb")', f"{things}: street: constants are named kSomething"),
+            ("things/names.py", 'kPlain = "plain.png"', f"{things}: kPlain: not a declaration"),
+            ("things/names.py", 'kAgain = picture("dot.png")',
+             "dot.png is declared twice: src/things/names.py:4 and src/things/names.py:5"),
+            ("things/names.py", 'kNode = kDot.node("x")', f"{things}: dot.png: a node belongs to a layout"),
+            ("json/names.py", "", "src/json: the folder name 'json' is taken by a Python module"),
+        ]
+        for path, text, message in cases:
+            with self.subTest(text or path):
+                self.write(words="hello", radius=10)
+                if path == "things/names.py":
+                    self.write(words="hello", radius=10, names=text)
+                else:
+                    self.put(path, text)
+                code, log = self.build()
+                self.assertEqual(code, 1, log)
+                self.assertIn(message, log)
+                self.assertFalse(os.path.exists(self.out), "nothing is built")
+                if path != "things/names.py":
+                    os.remove(os.path.join(self.src, path))
+
+
+class NameHeaders(unittest.TestCase):
+    def test_each_folder_gets_its_constants_and_the_catalog_holds_every_declaration_once(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for folder, text in (("a", 'from wp.names import frames, picture\n'
+                                       'kA = picture("a.png")\nkRun = frames("run%d.png", 2)\n'),
+                                 ("b", 'from a import names as A\nfrom wp.names import picture\n'
+                                       'kList = [A.kA, picture("b.png")]\nkCount = 2\n')):
+                os.makedirs(os.path.join(tmp, "src", folder))
+                with open(os.path.join(tmp, "src", folder, "names.py"), "w") as f:
+                    f.write(text)
+            run = subprocess.run([sys.executable, NAMES_CPP, "--src", os.path.join(tmp, "src"),
+                                  "--out", os.path.join(tmp, "out")], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stderr)
+
+            def header(name):
+                with open(os.path.join(tmp, "out", "assets", name)) as f:
+                    return f.read()
+            a, b, catalog = header("a/names.h"), header("b/names.h"), header("catalog.h")
+            self.assertIn('inline constexpr const char* kA = "a.png";', a)
+            self.assertIn('inline constexpr Frames kRun = Frames{"run%d.png", 2};', a)
+            self.assertIn('#include "assets/a/names.h"', b)
+            self.assertIn('inline constexpr std::array<const char*, 2> kList = {kA, "b.png"};', b)
+            self.assertIn("inline constexpr int kCount = 2;", b)
+            self.assertNotIn(" kA =", b, "an imported name is not declared again")
+            for name in ('"a.png"', '"run%d.png"', '"b.png"'):
+                self.assertEqual(catalog.count("Entry{" + name), 1, catalog)
 
 
 class SoundRules(unittest.TestCase):

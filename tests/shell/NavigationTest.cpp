@@ -2,7 +2,9 @@
 
 #include "../support/AssetCopy.h"
 #include "../support/GameRun.h"
-#include "assets/AssetNames.h"
+#include "assets/dialog/names.h"
+#include "assets/pictures/names.h"
+#include "assets/title/names.h"
 #include "engine/armature/Armature.h"
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"

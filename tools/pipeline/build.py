@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Builds the runtime asset root from the sources in assets/.
 
-Every Python file under the source folder that defines `jobs(ctx)` declares
-files of the root. A file is made again only when its key (a hash of what it
-is made from) differs from the one recorded in the stamp file, or when it is
-missing; files that no source declares any more are removed. Jobs run in
-parallel worker processes.
+Every name of the root is declared once, in the names.py of its folder (see
+wp/names.py). Every other Python file under the source folder that defines
+`jobs(ctx)` declares jobs that make those files, and every ".layout" file is
+compiled into the ".csb" of its name. A job whose file no names.py declares is
+refused, and so is a declaration no job makes, each with a message. A file is
+made again only when its key (a hash of what it is made from) differs from the
+one recorded in the stamp file, or when it is missing; files that no source
+declares any more are removed. Jobs run in parallel worker processes.
 
 usage: build.py --src assets --out build/assets --stamps build/asset-stamps.json
                 [--tool NAME=PATH ...] [-j N]
@@ -21,6 +24,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wp import jobs as wpjobs  # noqa: E402
+from wp import names as wpnames  # noqa: E402
+
+LAYOUT_COMPILER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "layoutc.py")
 
 
 class Context:
@@ -34,21 +40,45 @@ class Context:
         return os.path.join(self.src, *parts)
 
 
+def layout_job(path):
+    name = os.path.splitext(os.path.basename(path))[0] + ".csb"
+    return wpjobs.tool(name, "layout", [sys.executable, LAYOUT_COMPILER, path], [path, LAYOUT_COMPILER])
+
+
+def jobs_of(path, ctx):
+    if path.endswith(".layout"):
+        return [layout_job(path)]
+    if not path.endswith(".py") or os.path.basename(path) == wpnames.NAMES_FILE:
+        return []
+    module = wpjobs.load_module(path)
+    return module.jobs(ctx) if hasattr(module, "jobs") else []
+
+
 def discover(ctx):
     found = {}
     for root, dirs, files in os.walk(ctx.src):
         dirs.sort()
         for f in sorted(files):
-            if not f.endswith(".py"):
-                continue
-            module = wpjobs.load_module(os.path.join(root, f))
-            if not hasattr(module, "jobs"):
-                continue
-            for job in module.jobs(ctx):
+            path = os.path.join(root, f)
+            for job in jobs_of(path, ctx):
+                job.source = os.path.relpath(path, os.path.dirname(ctx.src))
                 if job.name in found:
-                    raise SystemExit(f"assets: {job.name} is declared twice ({f})")
+                    raise SystemExit(f"assets: {job.name} is declared twice ({found[job.name].source} and {job.source})")
                 found[job.name] = job
     return found
+
+
+def undeclared(jobs, catalog):
+    """Messages for jobs whose file no names.py declares, and declarations no job makes."""
+    problems = {}
+    for job in jobs.values():
+        if job.name not in catalog.files:
+            problems[job.name] = (f"{job.source}: {job.name} is declared in no {wpnames.NAMES_FILE} "
+                                  f"(declare it in {os.path.join(os.path.dirname(job.source), wpnames.NAMES_FILE)})")
+    for name, decl in sorted(catalog.files.items()):
+        if name not in jobs:
+            problems[name] = f"{catalog.where(decl)}: {name} is declared, but no source makes it"
+    return problems
 
 
 def _run(job, out_dir):
@@ -77,7 +107,15 @@ def main():
     ctx = Context(os.path.abspath(a.src), tools)
     sys.path.insert(0, ctx.src)  # sources may share helpers
     started = time.monotonic()
+    try:
+        catalog = wpnames.load(ctx.src)
+    except wpnames.DeclarationError as e:
+        print(f"assets: {e}", file=sys.stderr)
+        return 1
     declared = discover(ctx)
+    refused = undeclared(declared, catalog)
+    for name in refused:
+        declared.pop(name, None)
     os.makedirs(a.out, exist_ok=True)
 
     try:
@@ -86,7 +124,8 @@ def main():
     except (OSError, ValueError):
         stamps = {}
 
-    for name in sorted(set(stamps) - set(declared)):
+    gone = sorted(set(stamps) - set(declared))
+    for name in gone:
         try:
             os.remove(os.path.join(a.out, name))
         except OSError:
@@ -112,6 +151,7 @@ def main():
                     failed.append(job.name)
                     stamps.pop(job.name, None)
                     print(f"[{done:>{width}}/{len(todo)}] FAILED {job.name}: {e}", flush=True)
+    if todo or gone:
         with open(a.stamps + ".part", "w") as f:
             json.dump(stamps, f, indent=0, sort_keys=True)
         os.replace(a.stamps + ".part", a.stamps)
@@ -119,10 +159,11 @@ def main():
     took = time.monotonic() - started
     print(f"assets: {len(declared)} files, {len(todo) - len(failed)} built, "
           f"{len(declared) - len(todo)} up to date, {took:.1f} s")
+    for problem in refused.values():
+        print(f"assets: refused {problem}", file=sys.stderr)
     if failed:
         print(f"assets: {len(failed)} failed: {' '.join(sorted(failed))}", file=sys.stderr)
-        return 1
-    return 0
+    return 1 if failed or refused else 0
 
 
 if __name__ == "__main__":

@@ -14,17 +14,25 @@ import subprocess
 import sys
 import tempfile
 
+from wp import names as wpnames
+
 _LIB = os.path.dirname(os.path.abspath(__file__))
 
 
 class Job:
     def __init__(self, name, kind, key, step, args, cost=1):
-        self.name = name
+        self.name = file_of(name)
         self.kind = kind
         self.key = key
         self.step = step
         self.args = args
         self.cost = cost  # rough relative run time: long jobs start first
+        self.source = None  # the source file that declared the job (set by the build)
+
+
+def file_of(name):
+    """The file of the asset root a job makes: a declared name's file, or the name as given."""
+    return name.file if isinstance(name, wpnames.Name) else str(name)
 
 
 def _digest(*parts):
@@ -105,7 +113,9 @@ def tool(name, kind, argv, inputs):
 
 
 def load_module(path):
-    name = "wp_src_" + os.path.splitext(os.path.basename(path))[0]
+    # Named after the whole path: two folders may both have a "props.py".
+    path = os.path.abspath(path)
+    name = f"wp_src_{os.path.splitext(os.path.basename(path))[0]}_{hashlib.sha1(path.encode()).hexdigest()[:10]}"
     if name in sys.modules:
         return sys.modules[name]
     spec = importlib.util.spec_from_file_location(name, path)

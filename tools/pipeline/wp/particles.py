@@ -20,5 +20,5 @@ def plist(texture, **settings):
 
 
 def effect(name, texture, **settings):
-    """A job writing the particle file `name` (".plist") with these settings."""
+    """A job writing the particle file of `name` (a declared name, or a ".plist") with these settings."""
     return wpjobs.text_file(name, plist(texture, **settings), kind="particle")

@@ -1,0 +1,6 @@
+"""The shaders, shipped as written."""
+
+from wp.names import shader
+
+kGreyVertexShader = shader("gray.vsh")
+kGreyFragmentShader = shader("gray.fsh")
