@@ -185,6 +185,7 @@ class Declarations(PipelineCase):
              "dot.png is declared twice: src/things/names.py:4 and src/things/names.py:5"),
             ("things/names.py", 'kNode = kDot.node("x")', f"{things}: dot.png: a node belongs to a layout"),
             ("json/names.py", "", "src/json: the folder name 'json' is taken by a Python module"),
+            ("email/names.py", "", "src/email: the folder name 'email' is taken by a Python module"),
         ]
         for path, text, message in cases:
             with self.subTest(text or path):

@@ -21,6 +21,7 @@ names files, so none can hide anywhere else.
 
 import ast
 import importlib
+import importlib.util
 import os
 import re
 import sys
@@ -228,11 +229,16 @@ def _fail(path, line, message):
 
 
 def _package(name, folder):
-    """Makes `import name` find the folder itself, whatever else Python knows by that name."""
+    """Makes `import name` find the folder itself; a name Python already has for a module is refused."""
     known = sys.modules.get(name)
     if known is not None:
         if getattr(known, "__path__", None) == [folder]:
             return
+        taken = True
+    else:  # a folder of the sources alone is a namespace package, without an origin
+        spec = importlib.util.find_spec(name) if "." not in name else None
+        taken = spec is not None and spec.origin is not None
+    if taken:
         _fail(folder, 0, f"the folder name {name!r} is taken by a Python module; rename the folder")
     package = types.ModuleType(name)
     package.__path__ = [folder]
