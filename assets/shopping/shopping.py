@@ -248,24 +248,44 @@ WITCH_PARTS = {  # bone -> (picture, witch part, options)
 BASKET_FRONT = "lanzi_shangcheng.png"
 BASKET_BACK = "lanzihou_shangcheng.png"
 WITCH_SCALE = 0.6
-WAND_ARM = 20       # her right arm, out a little, the wand up
+WAND_ARM = -10      # her right arm, raised out to her side, the wand up
 BASKET_ARM = -90    # her left arm, out to the side, holding the basket's handle
 HANDLE = 82         # the handle's top above the rim's middle
 
-# The goods in the basket, back to front: bone, picture, where it stands
-# from the rim's middle (x, y up) and its size.
+# The goods in the basket, back to front: bone, good, where it stands from
+# the rim's middle (x, y up) and its size there. Each has a small picture
+# of its own ("lanzi_" and the good's picture), the cutlery without its card.
 IN_BASKET = [
-    ("Layer29", "hua_shangcheng.png", (-78, -6), 0.6),
-    ("Layer17", "yizi_shangcheng.png", (72, -8), 0.5),
-    ("Layer18", "panzi_shangcheng.png", (-22, -8), 0.55),
-    ("Layer16", "zhuobu_shangcheng.png", (34, -6), 0.55),
-    ("Layer12", "dao_shangcheng.png", (-56, -14), 0.5),
-    ("Layer13", "chazi_shangcheng.png", (-34, -12), 0.5),
-    ("Layer11", "shaozi_shangcheng.png", (-12, -14), 0.5),
-    ("Layer19", "gaojiaobei_shangcheng.png", (90, -14), 0.55),
-    ("Layer14", "chahu_shangcheng.png", (-50, -22), 0.55),
-    ("Layer15", "kafeibei_shangcheng.png", (48, -24), 0.55),
+    ("Layer29", "hua_shangcheng", (88, 24), 0.7),
+    ("Layer17", "yizi_shangcheng", (40, 22), 0.6),
+    ("Layer18", "panzi_shangcheng", (-8, 16), 0.62),
+    ("Layer12", "dao_shangcheng", (-30, 6), 0.6),
+    ("Layer13", "chazi_shangcheng", (-14, 8), 0.6),
+    ("Layer11", "shaozi_shangcheng", (2, 6), 0.6),
+    ("Layer16", "zhuobu_shangcheng", (-74, -4), 0.6),
+    ("Layer19", "gaojiaobei_shangcheng", (104, -2), 0.62),
+    ("Layer14", "chahu_shangcheng", (-58, -18), 0.6),
+    ("Layer15", "kafeibei_shangcheng", (50, -18), 0.6),
 ]
+BARE = {  # goods shown on a card on the shelves, bare in the basket
+    "dao_shangcheng": lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE),
+    "chazi_shangcheng": lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE),
+    "shaozi_shangcheng": lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE),
+}
+
+
+def in_basket_picture(good_name, size):
+    """The good as the basket shows it, `size` times its shelf size."""
+    draw, s, w, h = GOODS[good_name + ".png"]
+    draw = BARE.get(good_name, draw)
+    cw, ch = int(w * size + 0.99) + 8, int(h * size + 0.99) + 8
+    c = Canvas(cw, ch)
+    draw(c, cw / 2, ch - GROUND, s * size)
+    return c
+
+
+def in_basket_name(good_name):
+    return "lanzi_" + good_name + ".png"
 
 
 def _up(p):
@@ -305,11 +325,11 @@ def witch_bones():
         rig.bone("shou2", sx, sy, parent="witch", z=7, rotation=BASKET_ARM, pictures=shown("shou2")),
         rig.bone("Layer33", *rim, parent="witch", z=30, pictures=[(BASKET_FRONT, fax, fay)]),
     ]
-    for z, (name, picture, (x, y), size) in enumerate(IN_BASKET):
-        _, _, w, h = GOODS[picture]
+    for z, (name, good_name, (x, y), size) in enumerate(IN_BASKET):
+        h = in_basket_picture(good_name, size).height
         # Anchored at the thing's standing point, a little below the rim.
-        bones.append(rig.bone(name, x, y, parent="Layer33", z=10 + z, scale=size,
-                              pictures=[(picture, 0.5, GROUND / h)]))
+        bones.append(rig.bone(name, x, y, parent="Layer33", z=10 + z,
+                              pictures=[(in_basket_name(good_name), 0.5, GROUND / h)]))
     return bones
 
 
@@ -349,6 +369,7 @@ def jobs(ctx):
             wpjobs.picture("touminghei_shangcheng.png", cover()),
             wpjobs.picture(BASKET_FRONT, basket_picture(True)[0]),
             wpjobs.picture(BASKET_BACK, basket_picture(False)[0])]
+    out += [wpjobs.picture(in_basket_name(g), in_basket_picture(g, size)) for _, g, _, size in IN_BASKET]
     for pic, part, opts in WITCH_PARTS.values():
         out.append(wpjobs.picture(pic, witch.part_picture(part, **opts)[0]))
     out.append(rig.armature("xiaomonv", witch_bones(), witch_movements()))

@@ -29,6 +29,8 @@ public:
         head.resize(static_cast<std::size_t>(in.gcount()));
         replace(file, head);
     }
+    // Takes the file away, as a copy that lost it would.
+    void remove(const std::string& file) { std::filesystem::remove(path() / file); }
     // Puts `bytes` in the place of the file.
     void replace(const std::string& file, const std::string& bytes) {
         std::filesystem::remove(path() / file);
