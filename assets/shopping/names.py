@@ -39,3 +39,7 @@ kShopWitchRightArm = picture("shou2_shangcheng.png")
 kShopWitchWand = picture("mofabang_shangcheng.png")
 kShopWitchHead = picture("tou_shangcheng.png")
 kShopWitchHat = picture("maozi_shangcheng.png")
+# The goods as the basket shows them, one bone each.
+kShopBasketGoods = [picture(f"lanzi_{good}_shangcheng.png")
+                    for good in ("hua", "yizi", "panzi", "dao", "chazi", "shaozi", "zhuobu", "gaojiaobei", "chahu",
+                                 "kafeibei")]

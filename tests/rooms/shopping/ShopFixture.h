@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../../support/GameRun.h"
-#include "assets/AssetNames.h"
+#include "assets/pictures/names.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Stage.h"
 #include "rooms/shopping/Room_Shopping.h"

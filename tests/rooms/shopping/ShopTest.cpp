@@ -3,7 +3,7 @@
 // of the list, and the way out after the tenth.
 
 #include "ShopFixture.h"
-#include "assets/AssetNames.h"
+#include "assets/shopping/names.h"
 #include "toolkit/GameOther.h"
 
 namespace shoptest {
