@@ -43,3 +43,22 @@ kShopWitchHat = picture("maozi_shangcheng.png")
 kShopBasketGoods = [picture(f"lanzi_{good}_shangcheng.png")
                     for good in ("hua", "yizi", "panzi", "dao", "chazi", "shaozi", "zhuobu", "gaojiaobei", "chahu",
                                  "kafeibei")]
+
+# ---- what the shop looks up --------------------------------------------------------
+# The shelves, a child of the root; the goods are its children.
+kShelvesNode = kShopShelvesLayout.node("bg_shangcheng")
+# The shopping list: each good on the shelves, its tick on the paper list
+# ("_" and the good's name) and the bone that shows it in the basket, in one order.
+_LIST = (("chahu", "Layer14"), ("dao", "Layer12"), ("chazi", "Layer13"), ("panzi", "Layer18"),
+         ("shaozi", "Layer11"), ("kafeibei", "Layer15"), ("gaojiaobei", "Layer19"), ("zhuobu", "Layer16"),
+         ("yizi", "Layer17"), ("hua", "Layer29"))
+# The first, the teapot, is the good that opens the shop.
+kTeapotNode = kShopShelvesLayout.node("bg_shangcheng/chahu_shangcheng")
+kListGoodNodes = [kTeapotNode] + [kShopShelvesLayout.node(f"bg_shangcheng/{g}_shangcheng") for g, _ in _LIST[1:]]
+kListTickNodes = [kShopListLayout.node(f"qingdan/_{g}_shangcheng") for g, _ in _LIST]
+kListBasketBones = [kShopWitch.bone(b) for _, b in _LIST]
+# The paper list and the dark cover over the shop, children of the root.
+kListNode = kShopListLayout.node("qingdan")
+kCoverNode = kShopListLayout.node("touminghei")
+# The basket: the drop target.
+kBasketBone = kShopWitch.bone("Layer33")

@@ -9,7 +9,7 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "rooms/shopping/ShopNodes.h"
+#include "rooms/shopping/ShoppingList.h"
 #include "rooms/shopping/StreetMediator.h"
 #include "toolkit/ADManager.h"
 #include "toolkit/GameOther.h"
@@ -58,14 +58,14 @@ bool Room_Shopping::init() {
     Node* teapot = nullptr;
     if (StreetMediator::_bg) {
         for (Node* good : StreetMediator::_bg->children()) {
-            if (good->name() == shop::kTeapot) {
+            if (good->name() == assets::kTeapotNode) {
                 teapot = good;
             } else {
                 graySprite(dynamic_cast<Sprite*>(good));
             }
         }
     }
-    if (teapot && babyArmature) GameOther::handFunc(this, teapot, babyArmature->bone(shop::kBasketBone), true);
+    if (teapot && babyArmature) GameOther::handFunc(this, teapot, babyArmature->bone(assets::kBasketBone), true);
 
     createMenuLayer(true);
     ADManager::showBanner();
@@ -83,8 +83,8 @@ void Room_Shopping::buildWitch() {
     listLayout_->addChild(babyArmature, 0, kCharacterTag);
     babyArmature->setPosition(kWitchAt);
     // The basket starts empty.
-    for (const shop::Good& good : shop::kShoppingList) {
-        if (Bone* bone = babyArmature->bone(good.basketBone)) bone->setScale(0);
+    for (const char* bone : assets::kListBasketBones) {
+        if (Bone* shown = babyArmature->bone(bone)) shown->setScale(0);
     }
 }
 
@@ -109,7 +109,7 @@ bool Room_Shopping::onTouchBegan(Touch* touch) {
     for (Node* good : StreetMediator::_bg->children()) {
         if (!GameOther::getIsClickNode(good, touch->location())) continue;
         // Until the teapot is bought the grey goods take the touch and do nothing.
-        if (StreetMediator::isCanTouchMove || good->name() == shop::kTeapot) setClickTargetNode(good);
+        if (StreetMediator::isCanTouchMove || good->name() == assets::kTeapotNode) setClickTargetNode(good);
         setMenuLayerTouch(touch);
         return true;
     }
@@ -147,12 +147,13 @@ void Room_Shopping::decodeGameEffect(Touch* touch) {
     Node* held = getDropTargetNode();
     if (!held || !babyArmature) return;
     const int size = static_cast<int>(held->contentSize().width * 0.25f);
-    if (!GameOther::getIsBoneClickRectNode(babyArmature->bone(shop::kBasketBone), babyArmature, touch->location(), size)) {
+    if (!GameOther::getIsBoneClickRectNode(babyArmature->bone(assets::kBasketBone), babyArmature, touch->location(), size)) {
         return;
     }
-    if (!shop::goodOnList(held->name())) return; // the basket takes only what is on the list
+    const auto place = shop::placeOnList(held->name());
+    if (!place) return; // the basket takes only what is on the list
     ++purchases_;
-    if (Node* tick = GameReaderManager::getNodeFromParent(listChild(shop::kList), shop::tickOf(held->name()).c_str())) {
+    if (Node* tick = GameReaderManager::getNodeFromParent(listChild(assets::kListNode), assets::kListTickNodes[*place])) {
         tick->setVisible(true);
     }
     setClickTargetNode(nullptr);
@@ -162,7 +163,7 @@ void Room_Shopping::decodeGameEffect(Touch* touch) {
 
 void Room_Shopping::flyIntoBasket(const std::string& good) {
     Sprite* copy = dropIcon();
-    Bone* basket = babyArmature->bone(shop::kBasketBone);
+    Bone* basket = babyArmature->bone(assets::kBasketBone);
     if (!copy || !basket) return;
     const Rect box = basket->displayBoundingBox();
     const Vec2 origin = babyArmature->convertToWorldSpace(box.origin);
@@ -180,10 +181,10 @@ void Room_Shopping::flyIntoBasket(const std::string& good) {
 }
 
 void Room_Shopping::land(Node* flyer, const std::string& good) {
-    if (good == shop::kTeapot) openShop();
+    if (good == assets::kTeapotNode) openShop();
     flyer->removeFromParent();
-    if (const shop::Good* onList = shop::goodOnList(good); onList && babyArmature) {
-        if (Bone* bone = babyArmature->bone(onList->basketBone)) bone->setScale(1);
+    if (const auto place = shop::placeOnList(good); place && babyArmature) {
+        if (Bone* bone = babyArmature->bone(assets::kListBasketBones[*place])) bone->setScale(1);
     }
     // Counted at the landing, so that the room leaves after the tenth has
     // landed even when two goods were in the air at once.
@@ -197,9 +198,9 @@ void Room_Shopping::openShop() {
     if (babyArmature) babyArmature->animation().playWithIndex(kHappyMovement);
     StreetMediator::isCanTouchMove = true;
     if (shelves_) shelves_->bgMove();
-    if (Node* cover = listChild(shop::kCover)) cover->setVisible(false);
+    if (Node* cover = listChild(assets::kCoverNode)) cover->setVisible(false);
     if (!StreetMediator::_bg) return;
     for (Node* good : StreetMediator::_bg->children()) {
-        if (good->name() != shop::kTeapot) graySprite1(dynamic_cast<Sprite*>(good));
+        if (good->name() != assets::kTeapotNode) graySprite1(dynamic_cast<Sprite*>(good));
     }
 }

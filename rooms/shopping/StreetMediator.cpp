@@ -5,7 +5,6 @@
 #include "assets/shopping/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
-#include "rooms/shopping/ShopNodes.h"
 #include "toolkit/GameReaderManager.h"
 
 using namespace engine;
@@ -41,7 +40,7 @@ bool StreetMediator::init() {
     if (!layout) return true; // the loader has named the file; the shop opens without shelves
     setReaderUIBgNode(layout);
     addChild(layout);
-    _bg = GameReaderManager::getNodeFromParent(layout, shop::kShelves);
+    _bg = GameReaderManager::getNodeFromParent(layout, assets::kShelvesNode);
     return true;
 }
 

@@ -12,7 +12,8 @@
 #include "engine/armature/Armature.h"
 #include "engine/core/Stage.h"
 #include "rooms/shopping/Room_Shopping.h"
-#include "rooms/shopping/ShopNodes.h"
+#include "assets/shopping/names.h"
+#include "rooms/shopping/ShoppingList.h"
 #include "rooms/shopping/StreetMediator.h"
 #include "shell/GameScene.h"
 
@@ -40,14 +41,14 @@ protected:
     static Node* good(const std::string& name) { return shelves()->childByName(name); }
     static Sprite* goodSprite(const std::string& name) { return dynamic_cast<Sprite*>(good(name)); }
     static Bone* bone(const char* name) { return Room_Shopping::babyArmature->bone(name); }
-    static Node* tick(const std::string& name) {
-        return room()->listLayout()->childByName(shop::kList)->childByName(shop::tickOf(name));
+    static Node* tick(std::size_t place) {
+        return room()->listLayout()->childByName(assets::kListNode)->childByName(assets::kListTickNodes[place]);
     }
-    static Node* cover() { return room()->listLayout()->childByName(shop::kCover); }
+    static Node* cover() { return room()->listLayout()->childByName(assets::kCoverNode); }
 
     // The middle of the basket's picture, in the window.
     static Vec2 basket() {
-        const Rect box = bone(shop::kBasketBone)->displayBoundingBox();
+        const Rect box = bone(assets::kBasketBone)->displayBoundingBox();
         return Room_Shopping::babyArmature->convertToWorldSpace(box.origin +
                                                                 Vec2{box.size.width * 0.5f, box.size.height * 0.5f});
     }
@@ -106,7 +107,7 @@ class OpenShop : public ShopRun {
 protected:
     void SetUp() override {
         ShopRun::SetUp();
-        buy(shop::kTeapot);
+        buy(assets::kTeapotNode);
         ASSERT_TRUE(StreetMediator::isCanTouchMove);
     }
 };

@@ -17,14 +17,14 @@ using LockedShop = ShopRun;
 
 TEST_F(LockedShop, OpensWithOnlyTheTeapotInColourTheCoverAndTheHandToTheBasket) {
     for (Node* g : shelves()->children()) {
-        EXPECT_EQ(isGrey(dynamic_cast<Sprite*>(g)), g->name() != shop::kTeapot) << g->name();
+        EXPECT_EQ(isGrey(dynamic_cast<Sprite*>(g)), g->name() != assets::kTeapotNode) << g->name();
     }
     EXPECT_TRUE(cover()->isVisible());
     EXPECT_NE(room()->childByTag(GameOther::kSlidingHandTag), nullptr);
     EXPECT_EQ(Room_Shopping::babyArmature->animation().currentMovementIndex(), 1);
-    for (const shop::Good& g : shop::kShoppingList) {
-        EXPECT_EQ(Room_Shopping::babyArmature->bone(g.basketBone)->scale(), 0) << g.basketBone << " is empty";
-        EXPECT_FALSE(tick(std::string(g.node))->isVisible());
+    for (std::size_t i = 0; i < assets::kListGoodNodes.size(); ++i) {
+        EXPECT_EQ(bone(assets::kListBasketBones[i])->scale(), 0) << assets::kListBasketBones[i] << " is empty";
+        EXPECT_FALSE(tick(i)->isVisible());
     }
 }
 
@@ -52,9 +52,9 @@ TEST_F(LockedShop, SwipesDoNothing) {
 
 TEST_F(LockedShop, TheTeapotInTheBasketOpensTheShopWhenItLands) {
     audio_->takeCalls();
-    dropInBasket(shop::kTeapot);
-    EXPECT_FALSE(good(shop::kTeapot)->isVisible()) << "bought once, it stays off its shelf";
-    EXPECT_TRUE(tick(shop::kTeapot)->isVisible());
+    dropInBasket(assets::kTeapotNode);
+    EXPECT_FALSE(good(assets::kTeapotNode)->isVisible()) << "bought once, it stays off its shelf";
+    EXPECT_TRUE(tick(0)->isVisible());
     EXPECT_EQ(room()->purchases(), 1);
     EXPECT_FALSE(StreetMediator::isCanTouchMove) << "still in the air";
     EXPECT_EQ(bone("Layer14")->scale(), 0);
@@ -129,7 +129,7 @@ TEST_F(OpenShop, AGoodDroppedOutsideTheBasketFliesBackToItsShelf) {
     app_->step(frames(0.3) + 1);
     EXPECT_TRUE(good("kafeibei_shangcheng")->isVisible());
     EXPECT_EQ(room()->dropIcon(), nullptr);
-    EXPECT_FALSE(tick("kafeibei_shangcheng")->isVisible());
+    EXPECT_FALSE(tick(*shop::placeOnList("kafeibei_shangcheng"))->isVisible());
     EXPECT_EQ(room()->purchases(), 1);
 }
 
@@ -147,7 +147,7 @@ class TheTenthGood : public OpenShop {
 protected:
     // Buys every good of the list but the last two.
     void buyAllButTwo() {
-        for (std::size_t i = 1; i + 2 < shop::kShoppingList.size(); ++i) buy(std::string(shop::kShoppingList[i].node));
+        for (std::size_t i = 1; i + 2 < assets::kListGoodNodes.size(); ++i) buy(assets::kListGoodNodes[i]);
     }
     // Steps until the good shows in the basket.
     void untilLanded(const char* basketBone) {
@@ -167,14 +167,14 @@ protected:
 
 TEST_F(TheTenthGood, LeavesForTheDecoratingRoomExactlyOneSecondAfterItLands) {
     buyAllButTwo();
-    buy(std::string(shop::kShoppingList[8].node));
+    buy(assets::kListGoodNodes[8]);
     EXPECT_FALSE(leaving());
-    dropInBasket(std::string(shop::kShoppingList[9].node));
+    dropInBasket(assets::kListGoodNodes[9]);
     EXPECT_EQ(room()->purchases(), 10);
-    untilLanded(shop::kShoppingList[9].basketBone.data());
-    for (const shop::Good& g : shop::kShoppingList) {
-        EXPECT_TRUE(tick(std::string(g.node))->isVisible()) << g.node;
-        EXPECT_EQ(bone(g.basketBone.data())->scale(), 1) << g.node;
+    untilLanded(assets::kListBasketBones[9]);
+    for (std::size_t i = 0; i < assets::kListGoodNodes.size(); ++i) {
+        EXPECT_TRUE(tick(i)->isVisible()) << assets::kListGoodNodes[i];
+        EXPECT_EQ(bone(assets::kListBasketBones[i])->scale(), 1) << assets::kListGoodNodes[i];
     }
     EXPECT_FALSE(leaving()) << "not at the landing itself";
     expectLeavingExactlyOneSecondLater();
@@ -184,14 +184,14 @@ TEST_F(TheTenthGood, LeavesForTheDecoratingRoomExactlyOneSecondAfterItLands) {
 // still waits for the tenth to land, and leaves once.
 TEST_F(TheTenthGood, TwoGoodsInTheAirLeaveOnceAfterTheLastLands) {
     buyAllButTwo();
-    const std::string ninth(shop::kShoppingList[8].node), tenth(shop::kShoppingList[9].node);
+    const std::string ninth(assets::kListGoodNodes[8]), tenth(assets::kListGoodNodes[9]);
     bringIntoView(ninth);
     bringIntoView(tenth);
     drag(middleOf(good(ninth)), basket(), 12);
     drag(middleOf(good(tenth)), basket(), 12);
-    untilLanded(shop::kShoppingList[8].basketBone.data());
-    EXPECT_EQ(bone(shop::kShoppingList[9].basketBone.data())->scale(), 0) << "the tenth is still in the air";
-    untilLanded(shop::kShoppingList[9].basketBone.data());
+    untilLanded(assets::kListBasketBones[8]);
+    EXPECT_EQ(bone(assets::kListBasketBones[9])->scale(), 0) << "the tenth is still in the air";
+    untilLanded(assets::kListBasketBones[9]);
     expectLeavingExactlyOneSecondLater();
 }
 
