@@ -95,8 +95,14 @@ def shelves():
     wood, dark = P.BROWN, ("#8A5A35", "#6E4529", "#B07A4F")
     for x0, x1 in BAYS:
         c.shape(rrect(x0 + 10, _y(PLANKS[0]) - 4, x1 - x0 - 20, PLANKS[0] + 4, 10), P.PINK, outline=5, light=False)
-        c.shape(rrect(x0 + 40, _y(CROWN) + 10, x1 - x0 - 80, 50, 18), P.CREAM, outline=5)
-        c.shape(star((x0 + x1) / 2, _y(CROWN) + 35, 16, 7), P.YELLOW, outline=4, light=False)
+        # A little sign hanging on two strings over the furniture.
+        mid = (x0 + x1) / 2
+        for dx in (-50, 50):
+            c.line([(mid + dx, 0), (mid + dx, _y(CROWN) + 34)], width=4)
+        c.shape(rrect(mid - 74, _y(CROWN) + 28, 148, 56, 18), P.CREAM, outline=5)
+        for dx in (-40, 0, 40):
+            c.shape(star(mid + dx, _y(CROWN) + 56, 14 if dx else 18, 6 if dx else 8), P.YELLOW, outline=4,
+                    light=False)
     for x0, x1 in UNITS:
         c.shape(rrect(x0 + 8, _y(CROWN), x1 - x0 - 16, CROWN - 6, 14), ("#F6E3C8", "#E8CDA8", "#FFF3E2"),
                 outline=6, light=False, depth=10)
