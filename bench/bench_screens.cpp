@@ -1,0 +1,239 @@
+// The game's screens as a player meets them, drawn offscreen by the real
+// renderer on the headless clock, with the built assets. For each screen:
+// draw calls and quads at its busiest frame, our own CPU per frame (this
+// thread's CPU time for the frame: actions, timers, the draw walk and
+// handing the batches to GL; the rasteriser's threads are not counted, and
+// waiting for them is outside the timed part), and texture memory: what the
+// textures the screen shows take on the GPU, what of them is still held as
+// pixels in memory, and all that the texture cache holds by then (it keeps
+// what earlier screens loaded).
+//
+// Budgets: the title and the street at most 6 draw calls, each room at
+// most 40; no frame of the street's first 30 s above 1 ms of CPU.
+
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "bench/RenderBenchScene.h"
+#include "engine/armature/Armature.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Stage.h"
+#include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "shell/AppDelegate.h"
+#include "shell/SelectScene.h"
+#include "shell/StartScene.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+struct Figures {
+    unsigned drawCalls = 0; // at the busiest frame
+    unsigned quads = 0;     // at that frame
+    double cpuTotal = 0;
+    double cpuMax = 0;
+    int frames = 0;
+    // The most at any frame:
+    std::size_t textureBytes = 0; // the screen's textures, on the GPU
+    std::size_t pixelBytes = 0;   // of those, pixels held in memory
+    std::size_t cacheBytes = 0;   // everything the texture cache holds
+};
+
+// The textures the tree shows (sprites, bones' displays, particles), each once.
+void texturesOf(Node* node, std::set<Texture*>& out) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) out.insert(sprite->texture());
+    if (auto* particles = dynamic_cast<ParticleSystem*>(node); particles && particles->texture()) {
+        out.insert(particles->texture());
+    }
+    for (Node* child : node->children()) texturesOf(child, out);
+}
+
+// The game, drawn into an offscreen window of 1024 x 768.
+class GameOnScreen {
+public:
+    GameOnScreen() {
+        WindowOptions options;
+        options.offscreen = true;
+        window_ = Window::open(options);
+        if (!window_) return;
+        setAssetRoot(WP_BUILT_ASSETS);
+        Pictures::shared().clear();
+        TextureCache::shared().clear();
+        TextureCache::shared().installPictureLoader();
+        AudioEngine::install(std::make_unique<NullAudio>());
+        renderer_ = std::make_unique<Renderer>();
+        application_ = witchPartyMain();
+        app_ = std::make_unique<HeadlessApp>(Size{1024, 768}, application_.get());
+        renderer_->attachTo(app_->stage());
+    }
+    ~GameOnScreen() {
+        app_.reset();
+        renderer_.reset();
+        Pictures::shared().clear();
+        TextureCache::shared().clear();
+        AudioEngine::install(nullptr);
+    }
+    GameOnScreen(const GameOnScreen&) = delete;
+    GameOnScreen& operator=(const GameOnScreen&) = delete;
+
+    bool ready() const { return app_ != nullptr; }
+
+    // Runs whole frames, each finished before the next.
+    void run(double seconds) {
+        for (int i = 0; i < frames(seconds); ++i) {
+            app_->step();
+            glFinish();
+        }
+    }
+    // Runs and measures whole frames.
+    Figures measure(double seconds) {
+        Figures f;
+        for (int i = 0; i < frames(seconds); ++i) {
+            const double cpu0 = bench::threadCpuSeconds();
+            app_->step();
+            const double cpu = bench::threadCpuSeconds() - cpu0;
+            glFinish();
+            const Renderer::FrameStats stats = renderer_->lastFrame();
+            if (stats.drawCalls >= f.drawCalls) {
+                f.drawCalls = stats.drawCalls;
+                f.quads = stats.quads;
+            }
+            f.cpuTotal += cpu;
+            f.cpuMax = std::max(f.cpuMax, cpu);
+            ++f.frames;
+            std::set<Texture*> shown;
+            texturesOf(Stage::shared().runningScene(), shown);
+            std::size_t gpu = 0, pixels = 0;
+            for (Texture* t : shown) {
+                gpu += static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * 4;
+                pixels += t->image().rgba.size();
+            }
+            f.textureBytes = std::max(f.textureBytes, gpu);
+            f.pixelBytes = std::max(f.pixelBytes, pixels);
+            f.cacheBytes = std::max(f.cacheBytes, TextureCache::shared().bytes());
+        }
+        return f;
+    }
+    void tap(Vec2 at) {
+        app_->touchDown(at);
+        app_->touchUp(at);
+    }
+    std::string screen() const {
+        Scene* s = Stage::shared().runningScene();
+        return s && !s->children().empty() ? s->children()[0]->className() : "";
+    }
+    Node* screenNode() const {
+        Scene* s = Stage::shared().runningScene();
+        return s && !s->children().empty() ? s->children()[0] : nullptr;
+    }
+    // Runs frames until the named screen shows, at most `seconds`.
+    bool reach(const std::string& name, double seconds) {
+        for (int i = 0; i < frames(seconds) && screen() != name; ++i) run(1.0 / 60);
+        return screen() == name;
+    }
+
+    // The title after the splash and the opening movement.
+    bool toTitle() { return reach("StartScene", 2) && (run(4), true); }
+    // House selection, from the title, by a touch on the witch.
+    bool toStreet() {
+        if (!toTitle()) return false;
+        auto* title = dynamic_cast<StartScene*>(screenNode());
+        Armature* a = title ? title->animation() : nullptr;
+        Bone* bone = a ? a->bone("Layer1") : nullptr;
+        if (!bone) return false;
+        tap(a->convertToWorldSpace(bone->displayBoundingBox().origin) + Vec2{4, 4});
+        return reach("SelectScene", 1);
+    }
+    // A room, from the street, by a touch on house `n` (1 to 4).
+    bool toRoom(int n) {
+        if (!toStreet()) return false;
+        Node* houses = nullptr;
+        for (Node* c : screenNode()->children()) {
+            if (c->childByName("fangjian1")) houses = c;
+        }
+        Node* group = houses ? houses->childByName("fangjian" + std::to_string(n)) : nullptr;
+        Node* house = group ? group->childByName(n == 4 ? "fangzi4_xuanze" : "bg_fangzi" + std::to_string(n) + "_xuanze")
+                            : nullptr;
+        if (!house) return false;
+        const Size s = house->contentSize();
+        tap(house->convertToWorldSpace({s.width / 2, s.height / 2}));
+        return reach("GameScene", 4);
+    }
+
+private:
+    static int frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<HeadlessApp> app_;
+};
+
+void report(benchmark::State& state, const Figures& f) {
+    state.counters["draw_calls"] = f.drawCalls;
+    state.counters["quads"] = f.quads;
+    state.counters["cpu_ms"] = f.frames ? f.cpuTotal * 1000 / f.frames : 0;
+    state.counters["max_cpu_ms"] = f.cpuMax * 1000;
+    state.counters["texture_MB"] = static_cast<double>(f.textureBytes) / kMegabyte;
+    state.counters["pixels_MB"] = static_cast<double>(f.pixelBytes) / kMegabyte;
+    state.counters["cache_MB"] = static_cast<double>(f.cacheBytes) / kMegabyte;
+}
+
+// The title: the idle movements and the sparkles over the play button.
+void BM_Title(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toTitle()) return state.SkipWithError("the title did not come");
+        f = game.measure(5);
+    }
+    report(state, f);
+}
+BENCHMARK(BM_Title)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The street's first 30 s: the houses' animations, the fountain and the poppers.
+void BM_Street(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toStreet()) return state.SkipWithError("the street did not come");
+        f = game.measure(30);
+    }
+    report(state, f);
+}
+BENCHMARK(BM_Street)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Each room's first 5 s after it opens (1 kitchen, 2 yard, 3 shop, 4 party).
+void BM_Room(benchmark::State& state) {
+    const int house = static_cast<int>(state.range(0));
+    Figures f;
+    for (auto _ : state) {
+        // The party opens only when the other rooms are done.
+        StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough = StartScene::isNoFoodAlert =
+            house == 4;
+        GameOnScreen game;
+        if (!game.ready() || !game.toRoom(house)) return state.SkipWithError("the room did not open");
+        f = game.measure(5);
+    }
+    report(state, f);
+}
+BENCHMARK(BM_Room)->ArgName("house")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
