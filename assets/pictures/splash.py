@@ -8,6 +8,8 @@ from wp import witch
 from wp.svg import Canvas, circle, ellipse
 
 W, H = 960, 640
+# Each picture fills the screen on its own: an atlas page would only add to it.
+ATLAS = None
 
 
 def evening(c, seed, moon=(820, 120)):

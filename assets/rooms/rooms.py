@@ -8,6 +8,8 @@ from wp import things as T
 from wp.svg import Canvas, ellipse, rrect
 
 W, H = 1024, 768
+# Each picture fills the screen on its own: an atlas page would only add to it.
+ATLAS = None
 
 
 def _room(wall, floor):

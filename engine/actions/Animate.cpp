@@ -1,8 +1,8 @@
 #include "engine/actions/Animate.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/graphics/Pictures.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -12,13 +12,7 @@ Animate* Animate::create(std::vector<std::string> pictures, double delayPerFrame
 }
 
 std::vector<std::string> Animate::numberedPictures(const char* pattern, int first, int last) {
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i) {
-        char buf[256];
-        std::snprintf(buf, sizeof buf, pattern, i);
-        names.emplace_back(buf);
-    }
-    return names;
+    return numberedPictureNames(pattern, first, last);
 }
 
 Animate::Animate(std::vector<std::string> pictures, double delay, unsigned loops, bool restore)

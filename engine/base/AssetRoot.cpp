@@ -4,8 +4,12 @@
 
 namespace engine {
 
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
 std::optional<std::string> assetPath(const std::string& root, const std::string& name, const char* tag) {
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+    if (!isPlainName(name)) {
         log(LogPriority::Warning, tag, "asset \"%s\": not a plain file name", name.c_str());
         return std::nullopt;
     }

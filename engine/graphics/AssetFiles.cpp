@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,12 @@ std::string& root() {
 void setAssetRoot(std::string folder) { root() = std::move(folder); }
 
 const std::string& assetRoot() { return root(); }
+
+bool assetExists(const std::string& name) {
+    if (!isPlainName(name)) return false;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::path(root()) / name, ignored);
+}
 
 std::optional<std::string> readAssetText(const std::string& name, const char* tag) {
     auto path = assetPath(root(), name, tag);

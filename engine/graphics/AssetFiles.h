@@ -13,6 +13,8 @@ namespace engine {
 void setAssetRoot(std::string folder);
 const std::string& assetRoot();
 
+// Whether the asset root holds a file of that plain name (nothing is logged).
+bool assetExists(const std::string& name);
 // The whole text of the named asset, or nullopt after one log line under
 // `tag` naming the file and why (not a plain name, missing, unreadable).
 std::optional<std::string> readAssetText(const std::string& name, const char* tag);

@@ -1,12 +1,44 @@
 #include "engine/graphics/Pictures.h"
 
+#include <cstdio>
+
 #include "engine/base/Log.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kTag = "engine";
+}
+
+std::vector<std::string> numberedPictureNames(const char* pattern, int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) {
+        char buf[256];
+        std::snprintf(buf, sizeof buf, pattern, i);
+        names.emplace_back(buf);
+    }
+    return names;
+}
+
 Pictures& Pictures::shared() {
     static Pictures instance;
     return instance;
+}
+
+void Pictures::setAtlases(const AtlasIndex& index) {
+    clear();
+    pages_.clear();
+    placements_.clear();
+    for (const AtlasPage& page : index.pages) {
+        const Size size{static_cast<float>(page.width), static_cast<float>(page.height)};
+        for (const AtlasFrame& f : page.frames) {
+            // The index counts rows from the top; rectangles here from the bottom.
+            const Rect rect{static_cast<float>(f.x), static_cast<float>(page.height - f.y - f.height),
+                            static_cast<float>(f.width), static_cast<float>(f.height)};
+            placements_[f.picture] = Placement{pages_.size(), rect};
+        }
+        pages_.push_back(Page{page.file, size, nullptr, false});
+    }
 }
 
 void Pictures::add(const std::string& name, Texture* texture, std::optional<Rect> rect) {
@@ -14,10 +46,35 @@ void Pictures::add(const std::string& name, Texture* texture, std::optional<Rect
     cache_[name] = Picture{Ptr<Texture>(texture), rect.value_or(Rect{{0, 0}, texture->size()})};
 }
 
+Texture* Pictures::pageTexture(Page& page) {
+    if (page.texture || page.failed || !loader_) return page.texture.get();
+    Ptr<Texture> texture = loader_(page.file);
+    if (texture) texture->release(); // the loader's reference; the Ptr holds one
+    if (!texture) {
+        log(LogPriority::Warning, kTag, "atlas page \"%s\" cannot be had; its pictures load from their own files",
+            page.file.c_str());
+    } else if (texture->size() != page.size) {
+        log(LogPriority::Warning, kTag,
+            "atlas page \"%s\": %dx%d pixels, but the index says %gx%g; its pictures load from their own files",
+            page.file.c_str(), texture->width(), texture->height(), page.size.width, page.size.height);
+    } else {
+        page.texture = texture;
+        return texture.get();
+    }
+    page.failed = true;
+    return nullptr;
+}
+
 std::optional<Picture> Pictures::find(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (auto at = placements_.find(name); at != placements_.end()) {
+        if (Texture* page = pageTexture(pages_[at->second.page])) {
+            add(name, page, at->second.rect);
+            return cache_[name];
+        }
+    }
     if (!loader_) {
-        log(LogPriority::Warning, "engine", "picture \"%s\": not found (no picture loader)", name.c_str());
+        log(LogPriority::Warning, kTag, "picture \"%s\": not found (no picture loader)", name.c_str());
         return std::nullopt;
     }
     Texture* texture = loader_(name);
@@ -27,6 +84,27 @@ std::optional<Picture> Pictures::find(const std::string& name) {
     return cache_[name];
 }
 
-void Pictures::clear() { cache_.clear(); }
+bool Pictures::preload(const std::vector<std::string>& names) {
+    bool all = true;
+    for (const std::string& name : names) all = find(name).has_value() && all;
+    return all;
+}
+
+bool Pictures::preloadSequence(const char* pattern, int first, int last) {
+    return preload(numberedPictureNames(pattern, first, last));
+}
+
+std::string Pictures::pageOf(const std::string& name) const {
+    const auto at = placements_.find(name);
+    return at == placements_.end() ? std::string() : pages_[at->second.page].file;
+}
+
+void Pictures::clear() {
+    cache_.clear();
+    for (Page& page : pages_) {
+        page.texture = nullptr;
+        page.failed = false;
+    }
+}
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/AssetFiles.h"
 #include "engine/render/GpuContext.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ constexpr const char* kTag = "texture";
 
 std::size_t bytesFor(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
 
-// The GL copy is premultiplied: colour times alpha, rounded.
+// The GL copy is premultiplied: colour times alpha, rounded. `in` and `out`
+// may be the same buffer.
 void premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) {
     for (std::size_t i = 0; i < pixels; ++i, in += 4, out += 4) {
         unsigned a = in[3];
@@ -25,6 +27,15 @@ void premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) 
         out[2] = static_cast<std::uint8_t>((in[2] * a + 127) / 255);
         out[3] = static_cast<std::uint8_t>(a);
     }
+}
+
+// Premultiplied rows on their way to the GPU, for textures that keep their
+// own pixels straight. One buffer for every upload: a paint surface sends
+// rows at every touch step, and allocating each time would be wasted work.
+std::uint8_t* scratch(std::size_t bytes) {
+    static std::vector<std::uint8_t> buffer;
+    if (buffer.size() < bytes) buffer.resize(bytes);
+    return buffer.data();
 }
 
 } // namespace
@@ -59,21 +70,55 @@ Texture* Texture::create(Image image, std::string name) {
     return autoreleased(t);
 }
 
+Texture* Texture::createFromFile(const std::string& file) {
+    auto image = readPngAsset(file);
+    if (!image) return nullptr;
+    Texture* t = create(std::move(*image), file);
+    t->fromFile_ = true;
+    return t;
+}
+
 Texture* Texture::createRenderTarget(int width, int height) {
     auto* t = new Texture(width, height, {});
     t->renderTarget_ = true;
     return autoreleased(t);
 }
 
-void Texture::updatePixels(std::span<const std::uint8_t> rgba) {
-    if (renderTarget_) return;
-    if (rgba.size() != image_.rgba.size()) {
+bool Texture::acceptsPixels(std::span<const std::uint8_t> rgba) {
+    if (renderTarget_) return false;
+    if (rgba.size() != bytesFor(width_, height_)) {
         log(LogPriority::Warning, kTag, "\"%s\": new pixels of %zu bytes for a %dx%d texture; kept the old ones",
             name_.c_str(), rgba.size(), width_, height_);
-        return;
+        return false;
     }
-    std::memcpy(image_.rgba.data(), rgba.data(), rgba.size());
+    return true;
+}
+
+void Texture::updatePixels(std::span<const std::uint8_t> rgba) {
+    if (!acceptsPixels(rgba)) return;
+    image_.width = width_;
+    image_.height = height_;
+    image_.rgba.assign(rgba.begin(), rgba.end());
+    fromFile_ = false; // changed at run time: the file no longer holds these pixels
     stale_ = true;
+}
+
+void Texture::updateRows(std::span<const std::uint8_t> rgba, int firstRow, int rowCount) {
+    if (image_.rgba.empty()) return updatePixels(rgba);
+    if (!acceptsPixels(rgba)) return;
+    const int from = std::max(firstRow, 0);
+    const int to = std::min(firstRow + std::max(rowCount, 0), height_);
+    if (from >= to) return;
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    std::memcpy(image_.rgba.data() + from * stride, rgba.data() + from * stride, (to - from) * stride);
+    fromFile_ = false;
+    if (staleFrom_ == staleTo_) {
+        staleFrom_ = from;
+        staleTo_ = to;
+    } else {
+        staleFrom_ = std::min(staleFrom_, from);
+        staleTo_ = std::max(staleTo_, to);
+    }
 }
 
 std::uint32_t Texture::glName() {
@@ -89,6 +134,15 @@ std::uint32_t Texture::glName() {
                 name_.c_str(), width_, height_, largest);
             return 0;
         }
+        if (fromFile_ && image_.rgba.empty()) { // given to an earlier context and dropped
+            auto again = readPngAsset(name_);
+            if (!again || again->width != width_ || again->height != height_) {
+                log(LogPriority::Warning, kTag, "\"%s\": cannot be read again for a new context; not drawn",
+                    name_.c_str());
+                return 0;
+            }
+            image_ = std::move(*again);
+        }
         GLuint n = 0;
         glGenTextures(1, &n);
         glName_ = n;
@@ -102,21 +156,44 @@ std::uint32_t Texture::glName() {
         }
         stale_ = !renderTarget_;
     }
-    if (stale_ && glName_) upload();
+    if (!glName_) return 0;
+    if (stale_) {
+        uploadAll();
+    } else if (staleFrom_ < staleTo_) {
+        uploadRows();
+    }
     return glName_;
 }
 
-void Texture::upload() {
-    // One scratch buffer for every upload: a paint surface re-uploads at
-    // every touch step, and allocating each time would be wasted work.
-    static std::vector<std::uint8_t> scratch;
-    scratch.resize(image_.rgba.size());
-    premultiply(image_.rgba.data(), scratch.data(), image_.rgba.size() / 4);
+void Texture::uploadAll() {
     glBindTexture(GL_TEXTURE_2D, glName_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 scratch.empty() ? nullptr : scratch.data());
+    const std::size_t pixels = image_.rgba.size() / 4;
+    std::uint8_t* data = nullptr;
+    if (fromFile_) {
+        // The file can give the straight pixels again: premultiply in place
+        // and let them go once sent.
+        data = image_.rgba.data();
+        premultiply(data, data, pixels);
+    } else if (pixels) {
+        data = scratch(image_.rgba.size());
+        premultiply(image_.rgba.data(), data, pixels);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    if (fromFile_) image_ = Image{};
     stale_ = false;
+    staleFrom_ = staleTo_ = 0;
+}
+
+void Texture::uploadRows() {
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(staleTo_ - staleFrom_) * stride;
+    std::uint8_t* data = scratch(bytes);
+    premultiply(image_.rgba.data() + staleFrom_ * stride, data, bytes / 4);
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom_, width_, staleTo_ - staleFrom_, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    staleFrom_ = staleTo_ = 0;
 }
 
 } // namespace engine

@@ -2,10 +2,18 @@
 // A picture the renderer can draw: its size in pixels, its pixels in memory
 // (an Image: straight-alpha RGBA8, top row first) and, once drawn, a GL
 // texture made from them. The GL texture is made lazily, at the first draw
-// with a current context, so textures can be made and inspected before any
-// context exists; after a context is lost it is made again from the pixels.
+// with a current context (or at prepare()), so textures can be made and
+// inspected before any context exists.
+//
+// Pixels in memory: a texture of a picture file keeps none once the GPU has
+// them; should a new context need them, they are read from the file again.
+// Textures whose pixels change at run time (made from an Image, paint
+// surfaces) keep theirs, so that a new context can be given them. Render
+// targets have none: their content lives on the GPU only.
+//
 // Sprites refer to a texture and a rectangle in it.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,6 +31,9 @@ public:
     // A texture holding `image`. An image whose buffer does not hold
     // width * height * 4 bytes gives an empty texture and one log line.
     static Texture* create(Image image, std::string name = {});
+    // The texture of the named PNG file of the asset root, or null after one
+    // log line naming the file and what is wrong. Its name is the file's.
+    static Texture* createFromFile(const std::string& file);
     // A texture drawn into on the GPU only (render textures): it has no
     // pixels in memory, and its content is lost with the context.
     static Texture* createRenderTarget(int width, int height);
@@ -35,15 +46,34 @@ public:
 
     // True for render targets, whose first row is the bottom one.
     bool rowsBottomUp() const { return renderTarget_; }
-    // The pixels in memory (empty for a render target).
+    // The pixels in memory: empty for a render target, and for a picture
+    // file's texture once the GPU has it.
     const Image& image() const { return image_; }
+    // Bytes of pixels held in memory now (0 when none are).
+    std::size_t pixelBytes() const { return image_.rgba.size(); }
+    // Bytes the GPU copy takes (4 a pixel), whether or not it is made yet.
+    std::size_t gpuBytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
+
     // Replaces every pixel from `rgba` (straight alpha, top row first); the
     // GL copy is refreshed before the next draw. A buffer of another size
     // than width * height * 4 bytes is refused with one log line; a render
-    // target ignores it.
+    // target ignores it. From then on the texture keeps its pixels.
     void updatePixels(std::span<const std::uint8_t> rgba);
+    // Replaces only the rows firstRow .. firstRow + rowCount - 1 (counted
+    // from the top) with those rows of `rgba`, which holds the whole picture
+    // as for updatePixels. Before the next draw just these rows are
+    // premultiplied and sent to the GPU (glTexSubImage2D), so a paint
+    // surface pays for the band a brush stroke touched, not for the whole
+    // picture. Rows outside the picture are left out; changes made between
+    // two draws are sent together. A texture that holds no pixels in memory
+    // takes all of `rgba`, as updatePixels does.
+    void updateRows(std::span<const std::uint8_t> rgba, int firstRow, int rowCount);
 
     // ---- renderer side ------------------------------------------------------
+    // Makes or refreshes the GL copy now when a context is current, so that
+    // the first draw finds it ready; without a context it waits for the
+    // first draw. A picture file's pixels are dropped once sent.
+    void prepare() { glName(); }
     // The GL texture name, made or refreshed as needed. Gives 0 without a
     // current context, and (after one log line per context) for a texture
     // larger than the GPU can hold. The GL copy holds premultiplied alpha.
@@ -54,14 +84,19 @@ protected:
     ~Texture() override;
 
 private:
-    void upload();
+    bool acceptsPixels(std::span<const std::uint8_t> rgba);
+    void uploadAll();
+    void uploadRows();
 
     int width_;
     int height_;
     std::string name_;
     Image image_;
     bool renderTarget_ = false;
-    bool stale_ = true; // the GL copy is behind the pixels
+    bool fromFile_ = false;  // its pixels can be read again from the file `name_`
+    bool stale_ = true;      // the whole GL copy is behind the pixels
+    int staleFrom_ = 0;      // rows staleFrom_ .. staleTo_ - 1 are behind
+    int staleTo_ = 0;
     std::uint32_t glName_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -1,9 +1,30 @@
 #include "engine/graphics/TextureCache.h"
 
+#include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/AtlasIndex.h"
 #include "engine/graphics/Pictures.h"
 
 namespace engine {
+
+namespace {
+
+// The asset root's atlas index; an empty one when there is none or it is faulty.
+AtlasIndex atlasIndexOfRoot() {
+    if (!assetExists(kAtlasIndexFile)) return {};
+    auto text = readAssetText(kAtlasIndexFile, "atlas");
+    if (!text) return {};
+    std::string problem;
+    auto index = decodeAtlasIndex(*text, problem);
+    if (!index) {
+        log(LogPriority::Warning, "atlas", "\"%s/%s\": %s; every picture loads from its own file",
+            assetRoot().c_str(), kAtlasIndexFile, problem.c_str());
+        return {};
+    }
+    return *index;
+}
+
+} // namespace
 
 TextureCache& TextureCache::shared() {
     static TextureCache instance;
@@ -12,10 +33,10 @@ TextureCache& TextureCache::shared() {
 
 Texture* TextureCache::texture(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second.get();
-    auto image = readPngAsset(file);
-    if (!image) return nullptr;
-    Texture* t = Texture::create(std::move(*image), file);
+    Texture* t = Texture::createFromFile(file);
+    if (!t) return nullptr;
     textures_[file] = t;
+    t->prepare();
     return t;
 }
 
@@ -25,9 +46,13 @@ void TextureCache::clear() { textures_.clear(); }
 
 std::size_t TextureCache::bytes() const {
     std::size_t total = 0;
-    for (const auto& [name, texture] : textures_) {
-        total += static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
-    }
+    for (const auto& [name, texture] : textures_) total += texture->gpuBytes();
+    return total;
+}
+
+std::size_t TextureCache::pixelBytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, texture] : textures_) total += texture->pixelBytes();
     return total;
 }
 
@@ -37,6 +62,7 @@ void TextureCache::installPictureLoader() {
         if (t) t->retain(); // the loader hands out a retained texture
         return t;
     });
+    Pictures::shared().setAtlases(atlasIndexOfRoot());
 }
 
 } // namespace engine

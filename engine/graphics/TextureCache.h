@@ -2,6 +2,10 @@
 // Textures of PNG files in the asset root, by plain file name: each file is
 // loaded once, on first ask, and kept until removed. A singleton for the
 // life of the process.
+//
+// A texture loaded while a GL context is current goes to the GPU at once
+// and lets its pixels go (see Texture.h), so what a screen loads while it is
+// built costs its first frame nothing.
 
 #include <cstddef>
 #include <map>
@@ -23,10 +27,15 @@ public:
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();
-    // Pixel memory of the textures held now, at 4 bytes a pixel.
+    // Texture memory of the textures held now, at 4 bytes a pixel (what the
+    // GPU holds for them, or will once they are drawn).
     std::size_t bytes() const;
+    // Of that, the pixels still held in memory by the textures themselves.
+    std::size_t pixelBytes() const;
 
-    // Makes Pictures find every picture as the whole PNG file of that name.
+    // Makes Pictures find every picture as the whole PNG file of that name,
+    // or as a rectangle of an atlas page when the asset root has an atlas
+    // index ("pictures.atlas"; a faulty index logs one line and is left out).
     void installPictureLoader();
 
 private:

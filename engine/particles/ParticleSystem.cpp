@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/base/Log.h"
@@ -26,21 +27,41 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255)); }
 
+// Settings of the preloaded particle files, by file name.
+std::map<std::string, ParticleConfig, std::less<>>& preloaded() {
+    static std::map<std::string, ParticleConfig, std::less<>> configs;
+    return configs;
+}
+
+// The settings in `text`, or nullopt after one log line naming `file`.
+std::optional<ParticleConfig> decoded(std::string_view text, const std::string& file) {
+    std::string problem;
+    auto config = decodeParticles(text, problem);
+    if (!config) log(LogPriority::Error, kTag, "%s: %s", file.c_str(), problem.c_str());
+    return config;
+}
+
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
+    if (auto it = preloaded().find(file); it != preloaded().end()) return createWithConfig(it->second, file);
     auto text = readAssetText(file, kTag);
     return text ? createWithText(*text, file) : nullptr;
 }
 
+bool ParticleSystem::preload(const std::string& file) {
+    if (preloaded().contains(file)) return true;
+    auto text = readAssetText(file, kTag);
+    auto config = text ? decoded(*text, file) : std::nullopt;
+    if (!config) return false;
+    const bool pictured = formats::FilePictures(kTag, file).find(config->texture, "the emitter").has_value();
+    preloaded().emplace(file, std::move(*config));
+    return pictured;
+}
+
 ParticleSystem* ParticleSystem::createWithText(std::string_view text, const std::string& file) {
-    std::string problem;
-    auto config = decodeParticles(text, problem);
-    if (!config) {
-        log(LogPriority::Error, kTag, "%s: %s", file.c_str(), problem.c_str());
-        return nullptr;
-    }
-    return createWithConfig(*config, file);
+    auto config = decoded(text, file);
+    return config ? createWithConfig(*config, file) : nullptr;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, const std::string& file) {

@@ -35,8 +35,17 @@ struct Particle {
 class ParticleSystem : public Node {
 public:
     // From the particle file of that plain name in the asset root; null
-    // after one log line when it is missing or faulty.
+    // after one log line when it is missing or faulty. A file preloaded
+    // before is not read again.
     static ParticleSystem* create(const std::string& file);
+    // Reads and checks the particle file now and loads its picture, so that
+    // an emitter made from it later (a burst every few seconds) costs no
+    // file reading or picture decoding in that frame. Screens and rooms call
+    // it when they are built. The settings are kept for the whole run, by
+    // file name. False after one log line when the file is faulty (nothing
+    // is kept then) or its picture cannot be had (the settings are kept:
+    // emitters of it run unseen, as those made by create do).
+    static bool preload(const std::string& file);
     // From the text of a ".plist" file; `file` names it in the log line.
     // Null after one log line (tag "particles") when the text is faulty.
     static ParticleSystem* createWithText(std::string_view text, const std::string& file);

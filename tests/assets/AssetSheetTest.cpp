@@ -16,12 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AssetSheets, DrawEveryScreensPicturesTheLayoutsAndTheAnimations) {
+TEST(AssetSheets, DrawEveryScreensPicturesTheAtlasesTheLayoutsAndTheAnimations) {
     support::TempFolder out;
     std::ostringstream err;
     ASSERT_EQ(sheetFolder(WP_BUILT_ASSETS, (out.path() / "sheet").string(), err), 0) << err.str();
     for (const char* sheet : {"sheet-pictures-start.png", "sheet-pictures-xuanze.png",
-                              "sheet-pictures-duihuakuang.png", "sheet-pictures-other.png", "sheet-layouts.png",
+                              "sheet-pictures-duihuakuang.png", "sheet-pictures-other.png", "sheet-atlases.png",
+                              "sheet-layouts.png",
                               "sheet-animations.png"}) {
         auto image = engine::readPng((out.path() / sheet).string());
         ASSERT_TRUE(image) << sheet;

@@ -8,17 +8,21 @@ Run by ctest (see tests/CMakeLists.txt) as
 
 import json
 import os
+import random
+import struct
 import subprocess
 import sys
 import tempfile
 import textwrap
 import unittest
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "tools", "pipeline", "build.py")
 NAMES_CPP = os.path.join(ROOT, "tools", "pipeline", "names_cpp.py")
 sys.path.insert(0, os.path.join(ROOT, "tools", "pipeline"))
 
+from wp import atlas  # noqa: E402
 from wp import synth  # noqa: E402
 
 # A folder of sources: its names, and the jobs that make them.
@@ -34,6 +38,8 @@ SOURCE = textwrap.dedent("""
     from wp import jobs as wpjobs
     from wp.svg import Canvas, circle
     from wp import palette as P
+
+    ATLAS = None  # the build rules are the same with atlases; class Atlases tries those
 
     WORDS = {words!r}
 
@@ -228,6 +234,150 @@ class NameHeaders(unittest.TestCase):
             self.assertNotIn(" kA =", b, "an imported name is not declared again")
             for name in ('"a.png"', '"run%d.png"', '"b.png"'):
                 self.assertEqual(catalog.count("Entry{" + name), 1, catalog)
+
+
+def png_pixels(path):
+    """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG (small files only)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat = 8, b""
+    while pos < len(data):
+        (n,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert (depth, colour) == (8, 6), "8-bit RGBA only"
+        elif kind == b"IDAT":
+            idat += body
+    raw, stride, rows, prev = zlib.decompress(idat), w * 4, [], bytearray(w * 4)
+    for y in range(h):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a, b, c = line[i - 4] if i >= 4 else 0, prev[i], prev[i - 4] if i >= 4 else 0
+            p = a + b - c
+            guess = (0, a, b, (a + b) >> 1,
+                     a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c)
+            line[i] = (line[i] + guess[kind]) & 255
+        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(w)])
+        prev = line
+    return w, h, rows
+
+
+ROOM_NAMES = 'from wp.names import picture\nkDot = picture("dot_room.png")\nkBar = picture("bar_room.png")\n'
+
+ROOM = textwrap.dedent("""
+    from room import names as N
+    from wp import jobs as wpjobs
+    from wp.svg import Canvas, circle, rrect
+    from wp import palette as P
+    {atlas}
+
+    def picture(w, h, colour):
+        c = Canvas(w, h)
+        c.shape(rrect(2, 2, w - 4, h - 4, 3), colour)
+        return c
+
+    def jobs(ctx):
+        return [wpjobs.picture(N.kDot, picture(40, 40, {colour})),
+                wpjobs.picture(N.kBar, picture(30, 12, P.BLUE))]
+""")
+
+
+class Atlases(PipelineCase):
+    """A folder "room" whose pictures go into its atlas."""
+
+    def setUp(self):
+        super().setUp()
+        self.put("room/names.py", ROOM_NAMES)
+        self.room(atlas="", colour="P.RED")
+
+    def room(self, atlas, colour):
+        self.put("room/room.py", ROOM.format(atlas=atlas, colour=colour))
+
+    def index(self):
+        with open(os.path.join(self.out, atlas.INDEX)) as f:
+            return f.read().splitlines()
+
+    def test_a_folders_pictures_share_a_page_with_their_edges_repeated_around_them(self):
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        lines = self.index()
+        self.assertEqual(lines[0], "witchparty-atlas 1")
+        self.assertEqual(lines[1].split()[:2], ["page", "atlas-room-1.png"])
+        pw, ph, page = png_pixels(os.path.join(self.out, "atlas-room-1.png"))
+        self.assertEqual((pw, ph), tuple(int(v) for v in lines[1].split()[2:]))
+        self.assertEqual(sorted(line.split()[0] for line in lines[2:]), ["bar_room.png", "dot_room.png"],
+                         "pictures with ATLAS = None stay loose")
+        for line in lines[2:]:
+            name, x, y, w, h = line.split()[0], *map(int, line.split()[1:])
+            _, _, own = png_pixels(os.path.join(self.out, name))
+            self.assertEqual([row[x:x + w] for row in page[y:y + h]], own, name)
+            # Each side's border repeats the picture's edge (where the page has room for it).
+            if x > 0:
+                self.assertEqual([row[x - 1] for row in page[y:y + h]], [row[0] for row in own], name)
+            if x + w < pw:
+                self.assertEqual([row[x + w] for row in page[y:y + h]], [row[-1] for row in own], name)
+            if y > 0:
+                self.assertEqual(page[y - 1][x:x + w], own[0], name)
+            if y + h < ph:
+                self.assertEqual(page[y + h][x:x + w], own[-1], name)
+
+    def test_a_changed_picture_remakes_its_page_only(self):
+        self.build()
+        self.room(atlas="", colour="P.GREEN")
+        code, log = self.build()
+        self.assertEqual((code, self.built(log)), (0, ["atlas-room-1.png", "dot_room.png"]), log)
+
+    def test_atlas_none_keeps_a_sources_pictures_loose(self):
+        self.room(atlas="ATLAS = None", colour="P.RED")
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        self.assertFalse(os.path.exists(os.path.join(self.out, atlas.INDEX)))
+        self.assertTrue(os.path.exists(os.path.join(self.out, "dot_room.png")))
+
+    def test_a_named_atlas_takes_the_pictures(self):
+        self.room(atlas='ATLAS = "shared"', colour="P.RED")
+        self.build()
+        self.assertEqual(self.index()[1].split()[1], "atlas-shared-1.png")
+
+
+class Packing(unittest.TestCase):
+    def test_pages_are_powers_of_two_up_to_2048_and_cells_never_overlap(self):
+        rng = random.Random(7)
+        cases = {
+            "small pieces": {f"p{i}.png": (rng.randint(8, 120), rng.randint(8, 120)) for i in range(300)},
+            "backgrounds and pieces": dict({f"bg{i}.png": (1024, 768) for i in range(5)},
+                                           **{f"p{i}.png": (rng.randint(20, 300), rng.randint(20, 300))
+                                              for i in range(60)}),
+            "one full page": {"whole.png": (2048, 2048), "dot.png": (10, 10)},
+            "one picture": {"dot.png": (40, 40)},
+        }
+        for what, sizes in cases.items():
+            with self.subTest(what):
+                pages, loose = atlas.pack(sizes)
+                self.assertEqual(loose, [])
+                self.assertEqual(sorted(n for _, _, placed in pages for n in placed), sorted(sizes))
+                for w, h, placed in pages:
+                    self.assertIn(w, [1 << k for k in range(4, 12)])
+                    self.assertIn(h, [1 << k for k in range(4, 12)])
+                    # Cells (picture and border) may reach past the page edge, never into each other.
+                    cells = [(x - 1, y - 1, x + sizes[n][0] + 1, y + sizes[n][1] + 1) for n, (x, y) in placed.items()]
+                    for n, (x, y) in placed.items():
+                        self.assertTrue(0 <= x and x + sizes[n][0] <= w and 0 <= y and y + sizes[n][1] <= h, n)
+                    cells.sort()
+                    for i, a in enumerate(cells):
+                        for b in cells[i + 1:]:
+                            if b[0] >= a[2]:
+                                break
+                            self.assertFalse(a[1] < b[3] and b[1] < a[3], (a, b))
+        self.assertEqual(len(atlas.pack(cases["one picture"])[0]), 1)
+        self.assertEqual(atlas.pack({"dot.png": (40, 40)})[0][0][:2], (64, 64), "the smallest page that holds it")
+
+    def test_pictures_larger_than_a_page_stay_loose(self):
+        pages, loose = atlas.pack({"wide.png": (3000, 10), "dot.png": (4, 4)})
+        self.assertEqual(loose, ["wide.png"])
+        self.assertEqual([list(placed) for _, _, placed in pages], [["dot.png"]])
 
 
 class SoundRules(unittest.TestCase):

@@ -111,6 +111,57 @@ TEST_F(AssetsToolCheck, PassesAFolderWhoseFilesAllLoad) {
     EXPECT_NE(r.out.find(": 0 problems\n"), std::string::npos) << r.out;
 }
 
+TEST(AssetsToolDump, ListsAnAtlasIndexPageByPage) {
+    support::TempFolder folder;
+    const fs::path index = folder.path() / "pictures.atlas";
+    std::ofstream(index) << "witchparty-atlas 1\npage atlas-a-1.png 64 32\nstar.png 2 3 10 12\nbg.png 20 0 40 30\n";
+    const ToolRun r = dump(index.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "atlas index: 1 pages, 2 pictures\n"
+                     "page \"atlas-a-1.png\"  64x32  2 pictures\n"
+                     "  star.png  at (2, 3)  10x12\n"
+                     "  bg.png  at (20, 0)  40x30\n");
+}
+
+// The sample folder's pictures on one atlas page: "item.png" at (0, 0) and
+// "star.png" (which has no file of its own) at (4, 0).
+class AssetsToolCheckAtlas : public AssetsToolCheck {
+protected:
+    void SetUp() override {
+        AssetsToolCheck::SetUp();
+        fs::copy_file(kSources + "/witch.ExportJson", dir() / "witch.ExportJson");
+        write("pictures.atlas", "witchparty-atlas 1\npage atlas-a-1.png 8 4\nitem.png 0 0 4 4\nstar.png 4 0 2 2\n");
+        writePage(200);
+    }
+    void writePage(std::uint8_t itemValue) {
+        engine::Image page{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 255)};
+        for (int y = 0; y < 4; ++y) std::fill(page.pixel(0, y), page.pixel(4, y), itemValue);
+        ASSERT_TRUE(engine::writePng((dir() / "atlas-a-1.png").string(), page));
+    }
+};
+
+TEST_F(AssetsToolCheckAtlas, PassesPagesThatHoldTheirPicturesAndCountsAtlasPicturesAsThere) {
+    const ToolRun r = check();
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(": 0 problems\n"), std::string::npos) << r.out;
+}
+
+TEST_F(AssetsToolCheckAtlas, ReportsAPageThatDoesNotDecodeOrDoesNotHoldItsPicture) {
+    writePage(100);
+    ToolRun r = check();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("pictures.atlas: \"item.png\" on page \"atlas-a-1.png\" is not the picture of its own file\n"),
+              std::string::npos)
+        << r.out;
+    write("atlas-a-1.png", "not a picture");
+    r = check();
+    EXPECT_NE(r.out.find("pictures.atlas: page \"atlas-a-1.png\" does not decode"), std::string::npos) << r.out;
+    write("pictures.atlas", "witchparty-atlas 1\npage atlas-a-1.png 8 4\nitem.png 6 0 4 4\n");
+    r = check();
+    EXPECT_NE(r.out.find("pictures.atlas: line 3: \"item.png\" does not lie inside its page\n"), std::string::npos)
+        << r.out;
+}
+
 TEST(RenderAssetsTool, DrawsALayoutIntoAPng) {
     support::TempFolder folder;
     const fs::path dir = folder.path();

@@ -2,8 +2,13 @@
 // movement, stop and restart, self-removal, texture change, and the
 // refusal of damaged files.
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/graphics/AssetFiles.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/formats/FormatsFixture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using engine::test::FormatsTest;
@@ -104,6 +109,23 @@ TEST_F(Particles, AMissingPictureEmitsUnseenUntilGivenOne) {
     EXPECT_NE(logLines_[0].find("\"nothing.png\""), std::string::npos) << logLines_[0];
     EXPECT_TRUE(p->setPicture("star.png"));
     EXPECT_EQ(p->texture()->width(), 8);
+}
+
+TEST_F(Particles, APreloadedFileIsReadOnceAndAFaultyOneIsRefused) {
+    support::TempFolder folder;
+    std::ofstream(folder.path() / "burst.plist") << sourceBytes("burst.plist");
+    std::ofstream(folder.path() / "noise.plist") << "not a property list";
+    const std::string previous = assetRoot();
+    setAssetRoot(folder.path().string());
+    EXPECT_TRUE(ParticleSystem::preload("burst.plist"));
+    std::filesystem::remove(folder.path() / "burst.plist");
+    ParticleSystem* p = ParticleSystem::create("burst.plist");
+    ASSERT_NE(p, nullptr) << "made from the settings read at the preload";
+    EXPECT_EQ(p->config().maxParticles, 10);
+    EXPECT_TRUE(logLines_.empty());
+    EXPECT_FALSE(ParticleSystem::preload("noise.plist"));
+    expectOneRefusal("particles", "noise.plist", "line 1");
+    setAssetRoot(previous);
 }
 
 // ---- damaged files ------------------------------------------------------------

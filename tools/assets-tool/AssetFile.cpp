@@ -14,6 +14,7 @@ FileKind kindOf(std::string_view path) {
     if (ends(".csb")) return FileKind::Layout;
     if (ends(".ExportJson")) return FileKind::Animation;
     if (ends(".plist")) return FileKind::Particles;
+    if (ends(".atlas")) return FileKind::AtlasIndex;
     if (ends(".png")) return FileKind::Picture;
     if (ends(".mp3") || ends(".wav")) return FileKind::Sound;
     return FileKind::Other;
@@ -24,6 +25,7 @@ std::string_view kindName(FileKind kind) {
     case FileKind::Layout: return "layout";
     case FileKind::Animation: return "animation";
     case FileKind::Particles: return "particle effect";
+    case FileKind::AtlasIndex: return "atlas index";
     case FileKind::Picture: return "picture";
     case FileKind::Sound: return "sound";
     case FileKind::Other: return "other";

@@ -8,10 +8,10 @@
 
 namespace assets_tool {
 
-enum class FileKind { Layout, Animation, Particles, Picture, Sound, Other };
+enum class FileKind { Layout, Animation, Particles, AtlasIndex, Picture, Sound, Other };
 
-// ".csb" layout, ".ExportJson" animation, ".plist" particles, ".png"
-// picture, ".mp3" or ".wav" sound; anything else is Other.
+// ".csb" layout, ".ExportJson" animation, ".plist" particles, ".atlas"
+// atlas index, ".png" picture, ".mp3" or ".wav" sound; anything else is Other.
 FileKind kindOf(std::string_view path);
 // "layout", "animation", ...
 std::string_view kindName(FileKind kind);

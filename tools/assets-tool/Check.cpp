@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/armature/ArmatureDecoder.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/AtlasIndex.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/particles/ParticleConfig.h"
 #include "tools/assets-tool/AssetFile.h"
@@ -67,10 +69,24 @@ public:
     Checker(const Checker&) = delete;
     Checker& operator=(const Checker&) = delete;
 
+    // Reads the atlas index, if the folder has one, so that a picture only
+    // an atlas holds counts as there.
+    void readAtlasIndex() {
+        std::string problem;
+        if (!fs::exists(dir_ / engine::kAtlasIndexFile)) return;
+        if (const auto bytes = readFile((dir_ / engine::kAtlasIndexFile).string(), problem)) {
+            if (auto index = engine::decodeAtlasIndex(*bytes, problem)) atlas_ = std::move(*index);
+        }
+        for (const engine::AtlasPage& page : atlas_.pages) {
+            for (const engine::AtlasFrame& f : page.frames) inAtlas_.insert(f.picture);
+        }
+    }
+
     void check(const std::string& name) {
         ++checked_;
         std::string problem;
         const FileKind kind = kindOf(name);
+        if (kind == FileKind::AtlasIndex) return checkAtlasIndex(name);
         if (kind == FileKind::Picture) {
             if (!pictureDecodes(name)) report(name, "does not decode: " + lastLog_);
             return;
@@ -84,6 +100,7 @@ public:
         const auto bytes = readFile((dir_ / name).string(), problem);
         if (!bytes) return report(name, problem);
         for (const std::string& picture : picturesOf(kind, *bytes, problem)) {
+            if (inAtlas_.contains(picture)) continue; // the atlas check looks at it
             if (!fs::exists(dir_ / picture)) report(name, "shows the missing picture \"" + picture + "\"");
             else if (!pictureDecodes(picture)) report(name, "shows the picture \"" + picture + "\", which does not decode");
         }
@@ -100,6 +117,45 @@ private:
     void report(const std::string& name, const std::string& problem) {
         out_ << name << ": " << problem << '\n';
         ++problems_;
+    }
+
+    // Every page decodes at the size the index gives, and every picture on it
+    // is, pixel for pixel, its own file (when the folder has that file too).
+    void checkAtlasIndex(const std::string& name) {
+        std::string problem;
+        const auto bytes = readFile((dir_ / name).string(), problem);
+        if (!bytes) return report(name, problem);
+        const auto index = engine::decodeAtlasIndex(*bytes, problem);
+        if (!index) return report(name, problem);
+        for (const engine::AtlasPage& page : index->pages) {
+            const std::string where = "page \"" + page.file + "\"";
+            const auto pixels = engine::readPngAsset(page.file);
+            if (!pixels) {
+                report(name, where + " does not decode: " + lastLog_);
+                continue;
+            }
+            if (pixels->width != page.width || pixels->height != page.height) {
+                report(name, where + " is " + std::to_string(pixels->width) + "x" + std::to_string(pixels->height) +
+                                 " pixels, not " + std::to_string(page.width) + "x" + std::to_string(page.height));
+                continue;
+            }
+            for (const engine::AtlasFrame& f : page.frames) {
+                if (!fs::exists(dir_ / f.picture)) continue;
+                const auto own = engine::readPngAsset(f.picture);
+                if (!own || !sameAsFrame(*own, *pixels, f)) {
+                    report(name, "\"" + f.picture + "\" on " + where + " is not the picture of its own file");
+                }
+            }
+        }
+    }
+
+    static bool sameAsFrame(const engine::Image& own, const engine::Image& page, const engine::AtlasFrame& f) {
+        if (own.width != f.width || own.height != f.height) return false;
+        const std::size_t row = static_cast<std::size_t>(f.width) * 4;
+        for (int y = 0; y < f.height; ++y) {
+            if (!std::equal(own.pixel(0, y), own.pixel(0, y) + row, page.pixel(f.x, f.y + y))) return false;
+        }
+        return true;
     }
 
     bool pictureDecodes(const std::string& picture) {
@@ -136,6 +192,8 @@ private:
     std::string previousRoot_;
     SoundDecoder sounds_;
     std::map<std::string, bool> decodes_;
+    engine::AtlasIndex atlas_;
+    std::set<std::string, std::less<>> inAtlas_;
     std::string lastLog_;
     int checked_ = 0;
     int problems_ = 0;
@@ -155,6 +213,7 @@ int checkFolder(const std::string& dir, std::ostream& out) {
     }
     std::sort(names.begin(), names.end());
     Checker checker(dir, out);
+    checker.readAtlasIndex();
     for (const std::string& name : names) checker.check(name);
     return checker.finish();
 }

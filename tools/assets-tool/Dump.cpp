@@ -4,6 +4,7 @@
 
 #include "engine/armature/ArmatureDecoder.h"
 #include "engine/formats/Messages.h"
+#include "engine/graphics/AtlasIndex.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/particles/ParticleConfig.h"
 #include "tools/assets-tool/AssetFile.h"
@@ -66,6 +67,19 @@ void dumpParticles(const engine::ParticleConfig& c, std::ostream& out) {
         << (c.endSize < 0 ? std::string("same") : showNumber(c.endSize)) << '\n';
 }
 
+void dumpAtlasIndex(const engine::AtlasIndex& index, std::ostream& out) {
+    std::size_t pictures = 0;
+    for (const engine::AtlasPage& page : index.pages) pictures += page.frames.size();
+    out << "atlas index: " << index.pages.size() << " pages, " << pictures << " pictures\n";
+    for (const engine::AtlasPage& page : index.pages) {
+        out << "page \"" << page.file << "\"  " << page.width << "x" << page.height << "  " << page.frames.size()
+            << " pictures\n";
+        for (const engine::AtlasFrame& f : page.frames) {
+            out << "  " << f.picture << "  at (" << f.x << ", " << f.y << ")  " << f.width << "x" << f.height << '\n';
+        }
+    }
+}
+
 } // namespace
 
 int dumpFile(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -85,7 +99,10 @@ int dumpFile(const std::string& path, std::ostream& out, std::ostream& err) {
     case FileKind::Particles:
         if (auto config = engine::decodeParticles(*bytes, problem)) return dumpParticles(*config, out), 0;
         break;
-    default: problem = "not a layout (.csb), animation (.ExportJson) or particle file (.plist)";
+    case FileKind::AtlasIndex:
+        if (auto index = engine::decodeAtlasIndex(*bytes, problem)) return dumpAtlasIndex(*index, out), 0;
+        break;
+    default: problem = "not a layout (.csb), animation (.ExportJson), particle file (.plist) or atlas index (.atlas)";
     }
     err << path << ": " << problem << '\n';
     return 1;

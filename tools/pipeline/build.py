@@ -8,7 +8,10 @@ compiled into the ".csb" of its name. A job whose file no names.py declares is
 refused, and so is a declaration no job makes, each with a message. A file is
 made again only when its key (a hash of what it is made from) differs from the
 one recorded in the stamp file, or when it is missing; files that no source
-declares any more are removed. Jobs run in parallel worker processes.
+declares any more are removed. Jobs run in parallel worker processes. The
+pictures of each folder are also packed into that folder's texture atlas
+(wp/atlas.py), once the pictures are made; the atlas files are the
+pipeline's own and need no declaration.
 
 usage: build.py --src assets --out build/assets --stamps build/asset-stamps.json
                 [--tool NAME=PATH ...] [-j N]
@@ -23,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from wp import atlas as wpatlas  # noqa: E402
 from wp import jobs as wpjobs  # noqa: E402
 from wp import names as wpnames  # noqa: E402
 
@@ -45,13 +49,37 @@ def layout_job(path):
     return wpjobs.tool(name, "layout", [sys.executable, LAYOUT_COMPILER, path], [path, LAYOUT_COMPILER])
 
 
+def atlas_of(ctx, folder, module):
+    """The atlas a source's pictures go into: its top folder under the
+    sources, unless the module says otherwise with ATLAS (None: no atlas)."""
+    if hasattr(module, "ATLAS"):
+        return module.ATLAS
+    top = os.path.relpath(folder, ctx.src).split(os.sep)[0]
+    return None if top == "." else top
+
+
 def jobs_of(path, ctx):
     if path.endswith(".layout"):
         return [layout_job(path)]
     if not path.endswith(".py") or os.path.basename(path) == wpnames.NAMES_FILE:
         return []
     module = wpjobs.load_module(path)
-    return module.jobs(ctx) if hasattr(module, "jobs") else []
+    found = module.jobs(ctx) if hasattr(module, "jobs") else []
+    for job in found:
+        job.atlas = atlas_of(ctx, os.path.dirname(path), module)
+    return found
+
+
+def add_atlases(declared, out_dir):
+    """Adds the atlas jobs for the declared pictures that go into an atlas."""
+    pictures = {}
+    for job in declared.values():
+        if getattr(job, "atlas", None) and job.size:
+            pictures.setdefault(job.atlas, []).append(job)
+    for job in wpatlas.jobs(pictures, os.path.abspath(out_dir)):
+        if job.name in declared:
+            raise SystemExit(f"assets: {job.name} is the name of an atlas file; choose another")
+        declared[job.name] = job
 
 
 def discover(ctx):
@@ -116,6 +144,7 @@ def main():
     refused = undeclared(declared, catalog)
     for name in refused:
         declared.pop(name, None)
+    add_atlases(declared, a.out)
     os.makedirs(a.out, exist_ok=True)
 
     try:
@@ -139,18 +168,22 @@ def main():
     failed = []
     if todo:
         width = len(str(len(todo)))
+        done = 0
         with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, a.j)) as pool:
-            futures = {pool.submit(_run, j, a.out): j for j in todo}
-            for done, fut in enumerate(concurrent.futures.as_completed(futures), 1):
-                job = futures[fut]
-                try:
-                    fut.result()
-                    stamps[job.name] = job.key
-                    print(f"[{done:>{width}}/{len(todo)}] {job.kind:8} {job.name}", flush=True)
-                except Exception as e:  # one broken source must not hide the others
-                    failed.append(job.name)
-                    stamps.pop(job.name, None)
-                    print(f"[{done:>{width}}/{len(todo)}] FAILED {job.name}: {e}", flush=True)
+            # Atlas pages are made from the built pictures: they wait for them.
+            for wave in ([j for j in todo if not j.after_pictures], [j for j in todo if j.after_pictures]):
+                futures = {pool.submit(_run, j, a.out): j for j in wave}
+                for fut in concurrent.futures.as_completed(futures):
+                    job = futures[fut]
+                    done += 1
+                    try:
+                        fut.result()
+                        stamps[job.name] = job.key
+                        print(f"[{done:>{width}}/{len(todo)}] {job.kind:8} {job.name}", flush=True)
+                    except Exception as e:  # one broken source must not hide the others
+                        failed.append(job.name)
+                        stamps.pop(job.name, None)
+                        print(f"[{done:>{width}}/{len(todo)}] FAILED {job.name}: {e}", flush=True)
     if todo or gone:
         with open(a.stamps + ".part", "w") as f:
             json.dump(stamps, f, indent=0, sort_keys=True)

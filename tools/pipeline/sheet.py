@@ -4,9 +4,10 @@
     sheet.py DIR --out PREFIX
 
 Writes PREFIX-pictures-SUFFIX.png (every picture with its name, grouped by
-the screen suffix of the name), PREFIX-layouts.png (every layout drawn on
-the 1024 x 768 canvas) and PREFIX-animations.png (every skeletal animation
-at five moments of each movement). Rasterised with rsvg-convert.
+the screen suffix of the name), PREFIX-atlases.png (every atlas page with
+its pictures outlined), PREFIX-layouts.png (every layout drawn on the
+1024 x 768 canvas) and PREFIX-animations.png (every skeletal animation at
+five moments of each movement). Rasterised with rsvg-convert.
 """
 
 import argparse
@@ -75,8 +76,9 @@ def natural(name):
 
 def picture_sheets(root, prefix):
     groups = defaultdict(list)
+    pages = {page for page, _, _, _ in atlas_pages(root)}
     for name in sorted(os.listdir(root), key=natural):
-        if name.endswith(".png") and not name.startswith("."):
+        if name.endswith(".png") and not name.startswith(".") and name not in pages:
             groups[suffix_of(name)].append(name)
     for suffix, names in sorted(groups.items()):
         rows = math.ceil(len(names) / COLUMNS)
@@ -92,6 +94,43 @@ def picture_sheets(root, prefix):
             body.append(label(x + CELL / 2, y + CELL + 26, f"{w} x {h}", 10))
         render(document(COLUMNS * CELL, rows * (CELL + LABEL), "".join(body)),
                f"{prefix}-pictures-{suffix}.png")
+
+
+# --- atlases ------------------------------------------------------------------------
+
+def atlas_pages(root):
+    """[(page file, width, height, [(picture, x, y, w, h)])] of the root's atlas index."""
+    path = os.path.join(root, "pictures.atlas")
+    if not os.path.exists(path):
+        return []
+    pages = []
+    with open(path) as f:
+        for line in f.read().splitlines()[1:]:
+            words = line.split()
+            if len(words) == 4 and words[0] == "page":
+                pages.append((words[1], int(words[2]), int(words[3]), []))
+            elif len(words) == 5 and pages:
+                pages[-1][3].append((words[0], *map(int, words[1:])))
+    return pages
+
+
+def atlas_sheet(root, prefix):
+    pages = atlas_pages(root)
+    if not pages:
+        return
+    side, cols = 512, 3
+    body = []
+    for i, (page, w, h, frames) in enumerate(pages):
+        x, y = (i % cols) * (side + 16), (i // cols) * (side + LABEL + 16)
+        s = side / max(w, h)
+        body.append(f'<rect x="{x}" y="{y}" width="{w * s}" height="{h * s}" fill="url(#chk)"/>')
+        body.append(f'<image x="{x}" y="{y}" width="{w * s}" height="{h * s}" href="{href(os.path.join(root, page))}"/>')
+        for _, fx, fy, fw, fh in frames:
+            body.append(f'<rect x="{x + fx * s}" y="{y + fy * s}" width="{fw * s}" height="{fh * s}" fill="none" '
+                        f'stroke="#F25C54" stroke-width="1"/>')
+        body.append(label(x + side / 2, y + side + 14, f"{page}  {w} x {h}  {len(frames)} pictures", 13))
+    rows = math.ceil(len(pages) / cols)
+    render(document(cols * (side + 16), rows * (side + LABEL + 16), "".join(body)), f"{prefix}-atlases.png")
 
 
 # --- affine transforms as SVG matrices (a, b, c, d, e, f) ---------------------------
@@ -270,6 +309,7 @@ def main():
     try:
         os.makedirs(os.path.dirname(os.path.abspath(a.out)), exist_ok=True)
         picture_sheets(a.root, a.out)
+        atlas_sheet(a.root, a.out)
         layout_sheet(a.root, a.out)
         animation_sheet(a.root, a.out)
     except (OSError, subprocess.CalledProcessError, ValueError) as e:

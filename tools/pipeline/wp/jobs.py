@@ -20,13 +20,15 @@ _LIB = os.path.dirname(os.path.abspath(__file__))
 
 
 class Job:
-    def __init__(self, name, kind, key, step, args, cost=1):
+    def __init__(self, name, kind, key, step, args, cost=1, size=None, after_pictures=False):
         self.name = file_of(name)
         self.kind = kind
         self.key = key
         self.step = step
         self.args = args
         self.cost = cost  # rough relative run time: long jobs start first
+        self.size = size  # a picture's (width, height), known before it is made
+        self.after_pictures = after_pictures  # reads built pictures (atlas pages)
         self.source = None  # the source file that declared the job (set by the build)
 
 
@@ -35,7 +37,7 @@ def file_of(name):
     return name.file if isinstance(name, wpnames.Name) else str(name)
 
 
-def _digest(*parts):
+def digest(*parts):
     h = hashlib.sha256()
     for p in parts:
         h.update(p if isinstance(p, bytes) else str(p).encode())
@@ -87,28 +89,28 @@ def run_tool(out, argv):
 
 def picture(name, canvas):
     text = canvas.svg()
-    return Job(name, "picture", _digest("png", text), write_png, (text,))
+    return Job(name, "picture", digest("png", text), write_png, (text,), size=(canvas.width, canvas.height))
 
 
 def text_file(name, text, kind="text"):
-    return Job(name, kind, _digest(kind, text), write_text, (text,))
+    return Job(name, kind, digest(kind, text), write_text, (text,))
 
 
 def copy(name, source):
-    return Job(name, "copy", _digest("copy", open(source, "rb").read()), copy_file, (source,))
+    return Job(name, "copy", digest("copy", open(source, "rb").read()), copy_file, (source,))
 
 
 def sound(name, fn, *args, cost=4):
     """A sound synthesised by `fn(*args)`; keyed on its module and the synth code."""
     module_file = inspect.getsourcefile(fn)
     libs = _lib_files("audio.py", "synth.py")
-    key = _digest("sound", name, fn.__name__, repr(args), _source_of([module_file] + libs))
+    key = digest("sound", name, fn.__name__, repr(args), _source_of([module_file] + libs))
     return Job(name, "sound", key, write_sound, (module_file, fn.__name__, args), cost)
 
 
 def tool(name, kind, argv, inputs):
     """A file made by an external build tool; keyed on the tool and its inputs."""
-    key = _digest(kind, repr(argv), _source_of(inputs))
+    key = digest(kind, repr(argv), _source_of(inputs))
     return Job(name, kind, key, run_tool, (tuple(argv),))
 
 
