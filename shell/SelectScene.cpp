@@ -11,6 +11,7 @@
 #include "engine/actions/Interval.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/graphics/Pictures.h"
 #include "framework/GameDropMediator.h"
 #include "framework/Room_Alert.h"
 #include "shell/StartScene.h"
@@ -82,6 +83,13 @@ Action* SelectScene::createAnimation(Node* node) {
 
 void SelectScene::initAnimation() {
     if (!houses_) return;
+    // What the street shows only later is loaded now, so that no frame of it
+    // has to read a file: the frames of the kettle and the flower pot, and
+    // the poppers' settings and pieces.
+    for (const assets::Frames& frames : {assets::kKettleFrames, assets::kFlowerPotFrames, assets::kPopperPieces}) {
+        Pictures::shared().preloadSequence(frames.pattern, 1, frames.count);
+    }
+    ParticleSystem::preload(GameOther::getPlatformPlist(assets::kPoppers));
     for (const char* name : {assets::kKettleNode, assets::kFlowerPotNode}) {
         if (Node* n = child(houses_, name)) {
             n->setVisible(true);
