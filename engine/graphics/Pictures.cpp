@@ -50,8 +50,8 @@ Texture* Pictures::pageTexture(Page& page) {
     if (page.texture || page.failed || !loader_) return page.texture.get();
     Ptr<Texture> texture = loader_(page.file);
     if (texture) texture->release(); // the loader's reference; the Ptr holds one
-    if (!texture) {
-        log(LogPriority::Warning, kTag, "atlas page \"%s\" cannot be had; its pictures load from their own files",
+    if (!texture) { // the loader has logged why
+        log(LogPriority::Debug, kTag, "atlas page \"%s\" cannot be had; its pictures load from their own files",
             page.file.c_str());
     } else if (texture->size() != page.size) {
         log(LogPriority::Warning, kTag,

@@ -28,6 +28,7 @@
 #include "assets/toolkit/names.h"
 #include "engine/actions/Animate.h"
 #include "engine/armature/ArmatureDecoder.h"
+#include "engine/graphics/AtlasIndex.h"
 #include "engine/graphics/Image.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/particles/ParticleConfig.h"
@@ -66,11 +67,19 @@ std::vector<File> filesOf(std::span<const Entry> entries) {
     return files;
 }
 
+std::string readAll(const fs::path& path);
+
 // What `root` holds that none of the entries declares, files and folders
-// alike, by name.
+// alike, by name. The atlas index and the pages it lists are the pipeline's
+// own files.
 std::vector<std::string> strayFiles(const fs::path& root, std::span<const Entry> entries) {
     std::set<std::string> declared;
     for (const File& f : filesOf(entries)) declared.insert(f.name);
+    std::string problem;
+    if (auto index = engine::decodeAtlasIndex(readAll(root / engine::kAtlasIndexFile), problem)) {
+        declared.insert(engine::kAtlasIndexFile);
+        for (const engine::AtlasPage& page : index->pages) declared.insert(page.file);
+    }
     std::vector<std::string> stray;
     for (const auto& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
@@ -239,14 +248,19 @@ TEST(AssetRoot, HoldsNoFileThatNoNamesFileDeclares) {
 }
 
 TEST(AssetRoot, StrayFilesAndFoldersAreFlagged) {
-    // Two declarations; beside them a build system's leftovers and a frame
-    // past the end of its sequence.
+    // Two declarations and an atlas; beside them a build system's leftovers,
+    // a frame past the end of its sequence and a page no index lists.
     const std::array<Entry, 2> declared = {Entry{"a.png", Kind::Picture, 1, "", "a.png", ""},
                                            Entry{"f%d.png", Kind::Frames, 2, "", "", ""}};
     support::TempFolder root;
-    for (const char* name : {"a.png", "f1.png", "f2.png", "f3.png", "Makefile"}) std::ofstream(root.path() / name) << "x";
+    for (const char* name : {"a.png", "f1.png", "f2.png", "f3.png", "Makefile", "atlas-a-1.png", "atlas-a-2.png"}) {
+        std::ofstream(root.path() / name) << "x";
+    }
+    std::ofstream(root.path() / engine::kAtlasIndexFile) << "witchparty-atlas 1\npage atlas-a-1.png 4 4\na.png 0 0 1 1\n";
     fs::create_directory(root.path() / "CMakeFiles");
-    EXPECT_EQ(strayFiles(root.path(), declared), (std::vector<std::string>{"CMakeFiles", "Makefile", "f3.png"}));
+    EXPECT_EQ(strayFiles(root.path(), declared),
+              (std::vector<std::string>{"CMakeFiles", "Makefile", "atlas-a-2.png", "f3.png"}))
+        << "the atlas index and the pages it lists are the pipeline's own";
 }
 
 // ---- the nodes, bones and movements game code looks up ------------------------------

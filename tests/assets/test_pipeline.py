@@ -264,7 +264,7 @@ def png_pixels(path):
     return w, h, rows
 
 
-ROOM_NAMES = 'from wp.names import picture\nkDot = picture("dot_room.png")\nkBar = picture("bar_room.png")\n'
+ROOM_NAMES = 'from wp.names import picture\nkRoomDot = picture("dot_room.png")\nkRoomBar = picture("bar_room.png")\n'
 
 ROOM = textwrap.dedent("""
     from room import names as N
@@ -279,8 +279,8 @@ ROOM = textwrap.dedent("""
         return c
 
     def jobs(ctx):
-        return [wpjobs.picture(N.kDot, picture(40, 40, {colour})),
-                wpjobs.picture(N.kBar, picture(30, 12, P.BLUE))]
+        return [wpjobs.picture(N.kRoomDot, picture(40, 40, {colour})),
+                wpjobs.picture(N.kRoomBar, picture(30, 12, P.BLUE))]
 """)
 
 

@@ -141,8 +141,7 @@ TEST_P(RenderBadAtlas, ItsPicturesLoadFromTheirFilesAfterOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, RenderBadAtlas,
     ::testing::Values(
-        // The file's own line (it cannot be opened), then what follows from it.
-        BadAtlas{"missing page", nullptr, true, false, "atlas page \"atlas-test-1.png\" cannot be had", 3},
+        BadAtlas{"missing page", nullptr, true, false, "atlas-test-1.png\": cannot open", 2},
         BadAtlas{"page of another size", nullptr, false, true, "8x4 pixels, but the index says 4x4", 2},
         BadAtlas{"faulty index", "witchparty-atlas 1\nb.png 0 0 2 2\n", false, false,
                  "pictures.atlas\": line 2: a picture before the first page", 2}),

@@ -1,11 +1,16 @@
 // The way through the game, screen by screen, as a player walks it.
 
+#include <fstream>
+#include <iterator>
+
 #include "../support/AssetCopy.h"
 #include "../support/GameRun.h"
 #include "assets/dialog/names.h"
 #include "assets/pictures/names.h"
+#include "assets/selection/names.h"
 #include "assets/title/names.h"
 #include "engine/armature/Armature.h"
+#include "engine/graphics/AtlasIndex.h"
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
@@ -351,6 +356,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, OneBadPicture,
                                            BadPicture{"street", "jiedao_xuanze.png"},
                                            BadPicture{"dialog", "bg_duihuakuang.png"}),
                          [](const ::testing::TestParamInfo<BadPicture>& c) { return std::string(c.param.screen); });
+
+// An atlas page cut short: its pictures come from their own files, and one
+// line names the page.
+TEST_F(DamagedAssets, AnAtlasPageCutShortLeavesTheStreetWhole) {
+    std::ifstream in(std::string(WP_BUILT_ASSETS) + "/" + engine::kAtlasIndexFile);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string problem;
+    const auto index = decodeAtlasIndex(text, problem);
+    ASSERT_TRUE(index.has_value()) << problem;
+    std::string page;
+    for (const AtlasPage& p : index->pages) {
+        for (const AtlasFrame& f : p.frames) {
+            if (f.picture == assets::kStreet) page = p.file;
+        }
+    }
+    ASSERT_FALSE(page.empty());
+    start(page);
+    toSelection();
+    EXPECT_EQ(house("jiedao_xuanze")->contentSize(), (Size{1024, 240})) << "from its own file";
+    EXPECT_EQ(linesNaming(page), 1u) << ::testing::PrintToString(lines_);
+}
 
 // A title whose witch cannot be loaded has no play button: any touch plays.
 TEST_F(DamagedAssets, ATitleWithoutItsAnimationPlaysAtAnyTouch) {
