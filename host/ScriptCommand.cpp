@@ -55,6 +55,13 @@ bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A switch: the one word after the command is "on" or "off".
+template <class Switch>
+Command onOff(const Words& words) {
+    if (words[1] != "on" && words[1] != "off") return Error{words[0] + ": takes on or off, not \"" + words[1] + "\""};
+    return Switch{words[1] == "on"};
+}
+
 const std::map<std::string, Grammar, std::less<>>& grammar() {
     static const std::map<std::string, Grammar, std::less<>> table = {
         {"wait", {"SECONDS", 1, [](const Words& w) {
@@ -86,6 +93,8 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
         {"dump", {"FILE.json or -", 1, [](const Words& w) { return Report{Report::What::Scene, w[1]}; }}},
         {"sounds", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Sounds, w[1]}; }}},
         {"calls", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Calls, w[1]}; }}},
+        {"progress", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Progress, w[1]}; }}},
+        {"live", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Live, w[1]}; }}},
         {"seed", {"N", 1, [](const Words& w) -> Command {
              std::uint64_t seed = 0;
              const std::string& t = w[1];
@@ -93,10 +102,8 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
              if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"seed: \"" + t + "\" is not a whole number of 0 or more"};
              return Seed{seed};
          }}},
-        {"debug", {"on or off", 1, [](const Words& w) -> Command {
-             if (w[1] != "on" && w[1] != "off") return Error{"debug: takes on or off, not \"" + w[1] + "\""};
-             return DebugLog{w[1] == "on"};
-         }}},
+        {"debug", {"on or off", 1, [](const Words& w) { return onOff<DebugLog>(w); }}},
+        {"draw", {"on or off", 1, [](const Words& w) { return onOff<Drawing>(w); }}},
         {"quit", {"", 0, [](const Words&) { return Quit{}; }}},
     };
     return table;

@@ -12,7 +12,14 @@
 //   dump FILE.json | dump -  the running scene's node tree as JSON
 //   sounds FILE | sounds -   the audio calls since the last ask
 //   calls FILE | calls -     the host method calls since the last ask
+//   progress FILE | progress -
+//                            the run's progress: party flags, food counters,
+//                            remembered food and decoration
+//   live FILE | live -       objects alive now: nodes, textures, all counted
+//                            objects, texture memory, nodes in the scene
 //   seed N                   seeds the random numbers
+//   draw on | draw off       frames draw the scene, or only clear (on at
+//                            start); screenshots and photos still draw
 //   debug on | debug off     debug log lines go out, or stop (off at start
 //                            unless the host runs with --verbose)
 //   quit                     ends the run
@@ -42,17 +49,18 @@ struct KeyBack {};
 struct Shot { std::string file; };
 // What to report, and where: a file, or "-" for the reply stream.
 struct Report {
-    enum class What { Scene, Sounds, Calls };
+    enum class What { Scene, Sounds, Calls, Progress, Live };
     What what;
     std::string target;
 };
 struct Seed { std::uint64_t seed; };
 struct DebugLog { bool on; };
+struct Drawing { bool on; };
 struct Quit {};
 // The line is not a valid command; `message` says why.
 struct Error { std::string message; };
 
-using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, DebugLog, Quit, Error>;
+using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, DebugLog, Drawing, Quit, Error>;
 
 Command parseLine(const std::string& line);
 

@@ -9,13 +9,28 @@
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/headless/JsonWriter.h"
 #include "engine/headless/SceneDump.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listeners.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "host/ProgressReport.h"
 
 namespace host {
+
+namespace {
+
+std::size_t countNodes(const engine::Node* node) {
+    std::size_t count = 1;
+    for (const engine::Node* child : node->children()) count += countNodes(child);
+    return count;
+}
+
+} // namespace
 
 ScriptRunner::ScriptRunner(engine::HeadlessApp& app, engine::NullAudio& audio, engine::HostBridge& bridge,
                            TakeShot shot)
@@ -68,6 +83,8 @@ std::optional<std::string> ScriptRunner::execute(const script::Command& command,
         engine::Random::shared().seed(seed->seed);
     } else if (const auto* debug = std::get_if<DebugLog>(&command)) {
         engine::setDebugLog(debug->on);
+    } else if (const auto* drawing = std::get_if<Drawing>(&command)) {
+        return setDrawing(drawing->on);
     }
     return std::nullopt;
 }
@@ -88,9 +105,14 @@ std::optional<std::string> ScriptRunner::drag(const script::Drag& d) {
 
 std::optional<std::string> ScriptRunner::report(const script::Report& r, std::ostream& out) {
     using What = script::Report::What;
-    const std::string json = r.what == What::Scene    ? engine::dumpScene(app_.scene())
-                             : r.what == What::Sounds ? soundsJson()
-                                                      : callsJson();
+    std::string json;
+    switch (r.what) {
+    case What::Scene: json = engine::dumpScene(app_.scene()); break;
+    case What::Sounds: json = soundsJson(); break;
+    case What::Calls: json = callsJson(); break;
+    case What::Progress: json = progressJson(); break;
+    case What::Live: json = liveJson(); break;
+    }
     if (r.target == "-") {
         out << json << '\n';
         return std::nullopt;
@@ -113,6 +135,30 @@ std::string ScriptRunner::soundsJson() {
         out.endObject();
     }
     out.endArray();
+    return out.str();
+}
+
+std::optional<std::string> ScriptRunner::setDrawing(bool on) {
+    engine::Renderer* renderer = engine::Renderer::current();
+    if (!renderer) return "no renderer: frames draw nothing anyway";
+    if (on) {
+        renderer->attachTo(app_.stage());
+    } else {
+        // A frame still clears and runs what waits for it (a photo's file).
+        app_.stage().setDrawHook([renderer](engine::Scene*) { renderer->drawFrame(nullptr); });
+    }
+    return std::nullopt;
+}
+
+std::string ScriptRunner::liveJson() {
+    engine::JsonWriter out;
+    out.beginObject();
+    out.field("nodes", engine::LiveCount<engine::Node>::now());
+    out.field("textures", engine::LiveCount<engine::Texture>::now());
+    out.field("objects", engine::Ref::liveCount());
+    out.field("textureBytes", engine::TextureCache::shared().bytes());
+    out.field("sceneNodes", app_.scene() ? countNodes(app_.scene()) : std::size_t{0});
+    out.endObject();
     return out.str();
 }
 

@@ -46,6 +46,8 @@ private:
     std::optional<std::string> report(const script::Report& report, std::ostream& out);
     std::string soundsJson();
     std::string callsJson();
+    std::string liveJson();
+    std::optional<std::string> setDrawing(bool on);
 
     engine::HeadlessApp& app_;
     engine::NullAudio& audio_;

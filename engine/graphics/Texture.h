@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/graphics/Image.h"
 #include "engine/math/Geometry.h"
@@ -99,6 +100,7 @@ private:
     int staleTo_ = 0;
     std::uint32_t glName_ = 0;
     std::uint32_t generation_ = 0;
+    LiveCount<Texture> live_;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -198,6 +199,7 @@ private:
     bool hasListeners_ = false;
     mutable bool dirty_ = true;
     std::uint8_t opacity_ = 255;
+    LiveCount<Node> live_;
     Color3 color_;
     int z_ = 0;
     std::uint64_t arrival_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "host/ScriptRunner.h"
+#include "toolkit/Progress.h"
 #include "tests/support/TempFolder.h"
 
 namespace host::test {
@@ -88,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"move -5 800.5", "ok"}, ReplyCase{"up 1 2", "ok"}, ReplyCase{"tap 512 384", "ok"},
         ReplyCase{"drag 0 0 100 0 0.25", "ok"}, ReplyCase{"key back", "ok"}, ReplyCase{"shot a.png", "ok"},
         ReplyCase{"sounds -", "ok"}, ReplyCase{"calls -", "ok"}, ReplyCase{"seed 42", "ok"},
-        ReplyCase{"debug off", "ok"}, ReplyCase{"quit", "ok"}, ReplyCase{"", "ok"}, ReplyCase{"# a comment", "ok"},
+        ReplyCase{"debug off", "ok"}, ReplyCase{"progress -", "ok"}, ReplyCase{"live -", "ok"},
+        ReplyCase{"draw off", "error: no renderer: frames draw nothing anyway"},
+        ReplyCase{"draw dim", "error: draw: takes on or off, not \"dim\""}, ReplyCase{"quit", "ok"}, ReplyCase{"", "ok"}, ReplyCase{"# a comment", "ok"},
         ReplyCase{"debug loud", "error: debug: takes on or off, not \"loud\""},
         ReplyCase{"jump 1 2", "error: unknown command \"jump\""},
         ReplyCase{"wait", "error: wait takes SECONDS"},
@@ -160,6 +163,26 @@ TEST_F(ScriptRunnerTest, SoundsAndCallsReportWhatHappenedSinceTheLastAsk) {
         "{\"call\":\"musicVolume\",\"volume\":0}]",
         "ok", "[\"showMessage\"]", "ok", "[]", "ok", "[]", "ok"};
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ScriptRunnerTest, ProgressAndLiveReportTheRunAsItIsNow) {
+    progress::GameOther::_quqiCount = 3;
+    progress::StartScene::isAllClean = true;
+    progress::StartScene::panziNodeVector = {7, 9};
+    auto* sprite = engine::Sprite::create();
+    app.scene()->addChild(sprite);
+    const auto lines = run("progress -\nlive -\n");
+    progress::GameOther::_quqiCount = 0;
+    progress::StartScene::isAllClean = false;
+    progress::StartScene::panziNodeVector.clear();
+
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("\"isAllClean\":true,\"isInArray\":false"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"_quqiCount\":3"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"panziNodeVector\":[7,9]"), std::string::npos) << lines[0];
+    const std::string nodes = "\"nodes\":" + std::to_string(engine::LiveCount<engine::Node>::now());
+    EXPECT_EQ(lines[2].rfind("{" + nodes + ",", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find("\"sceneNodes\":2}"), std::string::npos) << lines[2]; // the scene and its sprite
 }
 
 TEST_F(ScriptRunnerTest, ReportsGoToFilesAndShotsToTheRenderer) {
