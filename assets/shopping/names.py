@@ -39,11 +39,6 @@ kShopWitchRightArm = picture("shou2_shangcheng.png")
 kShopWitchWand = picture("mofabang_shangcheng.png")
 kShopWitchHead = picture("tou_shangcheng.png")
 kShopWitchHat = picture("maozi_shangcheng.png")
-# The goods as the basket shows them, one bone each.
-kShopBasketGoods = [picture(f"lanzi_{good}_shangcheng.png")
-                    for good in ("hua", "yizi", "panzi", "dao", "chazi", "shaozi", "zhuobu", "gaojiaobei", "chahu",
-                                 "kafeibei")]
-
 # ---- what the shop looks up --------------------------------------------------------
 # The shelves, a child of the root; the goods are its children.
 kShelvesNode = kShopShelvesLayout.node("bg_shangcheng")
@@ -57,6 +52,8 @@ kTeapotNode = kShopShelvesLayout.node("bg_shangcheng/chahu_shangcheng")
 kListGoodNodes = [kTeapotNode] + [kShopShelvesLayout.node(f"bg_shangcheng/{g}_shangcheng") for g, _ in _LIST[1:]]
 kListTickNodes = [kShopListLayout.node(f"qingdan/_{g}_shangcheng") for g, _ in _LIST]
 kListBasketBones = [kShopWitch.bone(b) for _, b in _LIST]
+# The goods as the basket shows them, in the list's order.
+kShopBasketGoods = [picture(f"lanzi_{g}_shangcheng.png") for g, _ in _LIST]
 # The paper list and the dark cover over the shop, children of the root.
 kListNode = kShopListLayout.node("qingdan")
 kCoverNode = kShopListLayout.node("touminghei")

@@ -9,6 +9,7 @@ its table. Each picture stands its thing on a point GROUND pixels above the
 picture's bottom edge, so the layouts can put it on a shelf board.
 """
 
+from shopping import names as N
 from wp import goods as G
 from wp import jobs as wpjobs
 from wp import palette as P
@@ -29,26 +30,25 @@ def _card(draw, colours, h):
 
 # picture -> (drawing(c, cx, cy, s), scale, canvas width, canvas height)
 GOODS = {
-    "chahu_shangcheng.png": (lambda c, x, y, s: G.teapot(c, x, y, s, P.PINK), 1.25, 230, 130),
-    "dao_shangcheng.png": (_card(lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE), P.YELLOW, 176), 0.85, 96, 166),
-    "chazi_shangcheng.png": (_card(lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE), P.GREEN, 176), 0.85, 96, 166),
-    "shaozi_shangcheng.png": (_card(lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE), P.PINK, 176), 0.85, 96, 166),
-    "panzi_shangcheng.png": (lambda c, x, y, s: G.plate(c, x, y, s, P.BLUE), 1.05, 150, 150),
-    "kafeibei_shangcheng.png": (lambda c, x, y, s: G.coffee_cup(c, x, y, s, P.RED), 1.2, 190, 126),
-    "gaojiaobei_shangcheng.png": (lambda c, x, y, s: G.goblet(c, x, y, s, P.PINK), 0.85, 90, 160),
-    "zhuobu_shangcheng.png": (lambda c, x, y, s: G.tablecloth(c, x, y, s, P.RED), 1.0, 150, 120),
-    "yizi_shangcheng.png": (lambda c, x, y, s: G.chair(c, x, y, s, P.PINK), 1.0, 150, 226),
-    "hua_shangcheng.png": (lambda c, x, y, s: G.flowers(c, x, y, s, P.BLUE), 0.8, 110, 166),
+    N.kShopTeapot: (lambda c, x, y, s: G.teapot(c, x, y, s, P.PINK), 1.25, 230, 130),
+    N.kShopKnife: (_card(lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE), P.YELLOW, 176), 0.85, 96, 166),
+    N.kShopFork: (_card(lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE), P.GREEN, 176), 0.85, 96, 166),
+    N.kShopSpoon: (_card(lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE), P.PINK, 176), 0.85, 96, 166),
+    N.kShopPlate: (lambda c, x, y, s: G.plate(c, x, y, s, P.BLUE), 1.05, 150, 150),
+    N.kShopCoffeeCup: (lambda c, x, y, s: G.coffee_cup(c, x, y, s, P.RED), 1.2, 190, 126),
+    N.kShopGlass: (lambda c, x, y, s: G.goblet(c, x, y, s, P.PINK), 0.85, 90, 160),
+    N.kShopTablecloth: (lambda c, x, y, s: G.tablecloth(c, x, y, s, P.RED), 1.0, 150, 120),
+    N.kShopChair: (lambda c, x, y, s: G.chair(c, x, y, s, P.PINK), 1.0, 150, 226),
+    N.kShopFlowers: (lambda c, x, y, s: G.flowers(c, x, y, s, P.BLUE), 0.8, 110, 166),
     # Goods that are not on the list: they can be looked at and carried about.
-    "dangaojia_shangcheng.png": (lambda c, x, y, s: G.cake_stand(c, x, y, s, P.PINK), 0.85, 140, 160),
-    "zhuozi_shangcheng.png": (lambda c, x, y, s: G.table(c, x, y, s, P.CREAM), 1.0, 252, 174),
-    "lazhu_shangcheng.png": (lambda c, x, y, s: G.candles(c, x, y, s, P.YELLOW), 0.75, 120, 160),
+    N.kShopCakeStand: (lambda c, x, y, s: G.cake_stand(c, x, y, s, P.PINK), 0.85, 140, 160),
+    N.kShopTable: (lambda c, x, y, s: G.table(c, x, y, s, P.CREAM), 1.0, 252, 174),
+    N.kShopCandles: (lambda c, x, y, s: G.candles(c, x, y, s, P.YELLOW), 0.75, 120, 160),
 }
 
 # The ten goods of the list, in its order (two columns of five).
-LIST = ["chahu_shangcheng", "kafeibei_shangcheng", "panzi_shangcheng", "gaojiaobei_shangcheng",
-        "dao_shangcheng", "chazi_shangcheng", "shaozi_shangcheng", "zhuobu_shangcheng",
-        "yizi_shangcheng", "hua_shangcheng"]
+LIST = [N.kShopTeapot, N.kShopCoffeeCup, N.kShopPlate, N.kShopGlass, N.kShopKnife, N.kShopFork, N.kShopSpoon,
+        N.kShopTablecloth, N.kShopChair, N.kShopFlowers]
 
 
 def good(picture):
@@ -167,7 +167,7 @@ def paper_list():
         k.shape(path("M30,-8 L46,0 L30,8 Z", (30, -8, 16, 16)), P.SKIN, outline=4, light=False, shade=False)))
     c.shape(circle(LIST_W / 2 - 4, 10, 9), P.RED, outline=4, light=False)
     for i, name in enumerate(LIST):
-        draw, s, w, h = GOODS[name + ".png"]
+        draw, s, w, h = GOODS[name]
         bx, by = box_at(i)
         k = min(42 / h, 70 / w)
         draw(c, bx - 54, by + h * k / 2 - GROUND * k, s * k)
@@ -243,55 +243,56 @@ def basket_picture(front):
 
 
 WITCH_PARTS = {  # bone -> (picture, witch part, options)
-    "tui": ("tui_shangcheng.png", "legs", {}),
-    "shenti": ("shenti_shangcheng.png", "body", {}),
-    "shou1": ("shou1_shangcheng.png", "arm", {"side": -1}),
-    "shou2": ("shou2_shangcheng.png", "arm", {"side": 1}),
-    "mofabang": ("mofabang_shangcheng.png", "wand", {}),
-    "tou": ("tou_shangcheng.png", "head", {}),
-    "maozi": ("maozi_shangcheng.png", "hat", {}),
+    "tui": (N.kShopWitchLegs, "legs", {}),
+    "shenti": (N.kShopWitchBody, "body", {}),
+    "shou1": (N.kShopWitchLeftArm, "arm", {"side": -1}),
+    "shou2": (N.kShopWitchRightArm, "arm", {"side": 1}),
+    "mofabang": (N.kShopWitchWand, "wand", {}),
+    "tou": (N.kShopWitchHead, "head", {}),
+    "maozi": (N.kShopWitchHat, "hat", {}),
 }
-BASKET_FRONT = "lanzi_shangcheng.png"
-BASKET_BACK = "lanzihou_shangcheng.png"
+BASKET_FRONT = N.kShopBasketFront
+BASKET_BACK = N.kShopBasketBack
 WITCH_SCALE = 0.6
 WAND_ARM = -10      # her right arm, raised out to her side, the wand up
 BASKET_ARM = -90    # her left arm, out to the side, holding the basket's handle
 HANDLE = 82         # the handle's top above the rim's middle
 
-# The goods in the basket, back to front: bone, good, where it stands from
-# the rim's middle (x, y up) and its size there. Each has a small picture
-# of its own ("lanzi_" and the good's picture), the cutlery without its card.
+# The goods in the basket, back to front: the good, where it stands from the
+# rim's middle (x, y up) and its size there. Each has a small picture of its
+# own, the cutlery without its card; its bone is the one of its place on the list.
 IN_BASKET = [
-    ("Layer29", "hua_shangcheng", (88, 24), 0.7),
-    ("Layer17", "yizi_shangcheng", (40, 22), 0.6),
-    ("Layer18", "panzi_shangcheng", (-8, 16), 0.62),
-    ("Layer12", "dao_shangcheng", (-30, 6), 0.6),
-    ("Layer13", "chazi_shangcheng", (-14, 8), 0.6),
-    ("Layer11", "shaozi_shangcheng", (2, 6), 0.6),
-    ("Layer16", "zhuobu_shangcheng", (-74, -4), 0.6),
-    ("Layer19", "gaojiaobei_shangcheng", (104, -2), 0.62),
-    ("Layer14", "chahu_shangcheng", (-58, -18), 0.6),
-    ("Layer15", "kafeibei_shangcheng", (50, -18), 0.6),
+    (N.kShopFlowers, (88, 24), 0.7),
+    (N.kShopChair, (40, 22), 0.6),
+    (N.kShopPlate, (-8, 16), 0.62),
+    (N.kShopKnife, (-30, 6), 0.6),
+    (N.kShopFork, (-14, 8), 0.6),
+    (N.kShopSpoon, (2, 6), 0.6),
+    (N.kShopTablecloth, (-74, -4), 0.6),
+    (N.kShopGlass, (104, -2), 0.62),
+    (N.kShopTeapot, (-58, -18), 0.6),
+    (N.kShopCoffeeCup, (50, -18), 0.6),
 ]
 BARE = {  # goods shown on a card on the shelves, bare in the basket
-    "dao_shangcheng": lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE),
-    "chazi_shangcheng": lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE),
-    "shaozi_shangcheng": lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE),
+    N.kShopKnife: lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE),
+    N.kShopFork: lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE),
+    N.kShopSpoon: lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE),
 }
 
 
-def in_basket_picture(good_name, size):
+def place_on_list(good):
+    """The place of a good's picture on the list (its node is named like it)."""
+    return N.kListGoodNodes.index(good[:-len(".png")])
+
+
+def in_basket_picture(good, size):
     """The good as the basket shows it, `size` times its shelf size."""
-    draw, s, w, h = GOODS[good_name + ".png"]
-    draw = BARE.get(good_name, draw)
+    draw, s, w, h = GOODS[good]
+    draw = BARE.get(good, draw)
     cw, ch = int(w * size + 0.99) + 8, int(h * size + 0.99) + 8
     c = Canvas(cw, ch)
     draw(c, cw / 2, ch - GROUND, s * size)
     return c
-
-
-def in_basket_name(good_name):
-    return "lanzi_" + good_name + ".png"
 
 
 def _up(p):
@@ -329,13 +330,14 @@ def witch_bones():
         rig.bone("maozi", hx - nx, hy - ny, parent="tou", z=5, rotation=-6, pictures=shown("maozi")),
         rig.bone("lanzihou", *rim, parent="witch", z=6, pictures=[(BASKET_BACK, bax, bay)]),
         rig.bone("shou2", sx, sy, parent="witch", z=7, rotation=BASKET_ARM, pictures=shown("shou2")),
-        rig.bone("Layer33", *rim, parent="witch", z=30, pictures=[(BASKET_FRONT, fax, fay)]),
+        rig.bone(N.kBasketBone, *rim, parent="witch", z=30, pictures=[(BASKET_FRONT, fax, fay)]),
     ]
-    for z, (name, good_name, (x, y), size) in enumerate(IN_BASKET):
-        h = in_basket_picture(good_name, size).height
+    for z, (good, (x, y), size) in enumerate(IN_BASKET):
+        place = place_on_list(good)
+        h = in_basket_picture(good, size).height
         # Anchored at the thing's standing point, a little below the rim.
-        bones.append(rig.bone(name, x, y, parent="Layer33", z=10 + z,
-                              pictures=[(in_basket_name(good_name), 0.5, GROUND / h)]))
+        bones.append(rig.bone(N.kListBasketBones[place], x, y, parent=N.kBasketBone, z=10 + z,
+                              pictures=[(N.kShopBasketGoods[place], 0.5, GROUND / h)]))
     return bones
 
 
@@ -368,15 +370,15 @@ def witch_movements():
 
 def jobs(ctx):
     out = [wpjobs.picture(name, good(name)) for name in GOODS]
-    out += [wpjobs.picture("bg_chaoshi_shangcheng.png", wall()),
-            wpjobs.picture("huojia_shangcheng.png", shelves()),
-            wpjobs.picture("qingdan_shangcheng.png", paper_list()),
-            wpjobs.picture("dui_shangcheng.png", tick()),
-            wpjobs.picture("touminghei_shangcheng.png", cover()),
+    out += [wpjobs.picture(N.kShopWall, wall()),
+            wpjobs.picture(N.kShopShelves, shelves()),
+            wpjobs.picture(N.kShopList, paper_list()),
+            wpjobs.picture(N.kShopListTick, tick()),
+            wpjobs.picture(N.kShopCover, cover()),
             wpjobs.picture(BASKET_FRONT, basket_picture(True)[0]),
             wpjobs.picture(BASKET_BACK, basket_picture(False)[0])]
-    out += [wpjobs.picture(in_basket_name(g), in_basket_picture(g, size)) for _, g, _, size in IN_BASKET]
+    out += [wpjobs.picture(N.kShopBasketGoods[place_on_list(g)], in_basket_picture(g, size)) for g, _, size in IN_BASKET]
     for pic, part, opts in WITCH_PARTS.values():
         out.append(wpjobs.picture(pic, witch.part_picture(part, **opts)[0]))
-    out.append(rig.armature("xiaomonv", witch_bones(), witch_movements()))
+    out.append(rig.armature(N.kShopWitch, witch_bones(), witch_movements()))
     return out
