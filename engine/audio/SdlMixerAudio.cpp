@@ -82,7 +82,12 @@ Mix_Chunk* SdlMixerAudio::effect(const std::string& file) {
     if (const auto it = effects_.find(file); it != effects_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     if (const auto path = assetPath(root_, file, kTag)) {
-        chunk = Mix_LoadWAV(path->c_str());
+        // The file is opened and closed here, not handed to the mixer to own:
+        // SDL_mixer 2.6 leaks a source it owns when the file is of no kind it knows.
+        if (SDL_RWops* source = SDL_RWFromFile(path->c_str(), "rb")) {
+            chunk = Mix_LoadWAV_RW(source, 0);
+            SDL_RWclose(source);
+        }
         if (!chunk) log(LogPriority::Warning, kTag, "sound \"%s\": cannot be played (%s)", path->c_str(), Mix_GetError());
     }
     effects_.emplace(file, chunk);

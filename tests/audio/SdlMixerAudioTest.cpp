@@ -40,6 +40,7 @@ protected:
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         writeWav(assets.path() / "touch.wav");
         std::ofstream(assets.path() / "broken.wav") << "not a sound at all";
+        std::ofstream(assets.path() / "short.mp3") << "nor this"; // too short to be of any kind
         setLogSink([this](LogPriority, const std::string&, const std::string& message) { lines.push_back(message); });
         audio = SdlMixerAudio::open(assets.path().string());
         ASSERT_NE(audio, nullptr);
@@ -102,6 +103,7 @@ TEST_P(SdlMixerAudioBadSounds, LogOneLineOnceAndPlayNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, SdlMixerAudioBadSounds,
                          ::testing::Values(BadSound{"missing.mp3", "missing.mp3\": cannot be played"},
                                            BadSound{"broken.wav", "broken.wav\": cannot be played"},
+                                           BadSound{"short.mp3", "short.mp3\": cannot be played"},
                                            BadSound{"../touch.wav", "\"../touch.wav\": not a plain file name"}));
 
 TEST_F(SdlMixerAudioTest, MissingMusicLogsAndStopsWhatPlayed) {
