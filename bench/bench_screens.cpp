@@ -9,13 +9,15 @@
 // what earlier screens loaded).
 //
 // Budgets: the title and the street at most 6 draw calls, each room at
-// most 40; no frame of the street's first 30 s above 1 ms of CPU.
+// most 40; no frame of the street's first 30 s above 1 ms of CPU, nor of
+// the shop's busiest moment.
 
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,7 +34,11 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
+#include "assets/shopping/names.h"
+#include "rooms/shopping/Room_Shopping.h"
+#include "rooms/shopping/StreetMediator.h"
 #include "shell/AppDelegate.h"
+#include "shell/GameScene.h"
 #include "shell/SelectScene.h"
 #include "shell/StartScene.h"
 
@@ -100,10 +106,11 @@ public:
             glFinish();
         }
     }
-    // Runs and measures whole frames.
-    Figures measure(double seconds) {
+    // Runs and measures whole frames; `before(frame)` may touch before each.
+    Figures measure(double seconds, const std::function<void(int)>& before = {}) {
         Figures f;
         for (int i = 0; i < frames(seconds); ++i) {
+            if (before) before(i);
             const double cpu0 = bench::threadCpuSeconds();
             app_->step();
             const double cpu = bench::threadCpuSeconds() - cpu0;
@@ -133,6 +140,7 @@ public:
         app_->touchDown(at);
         app_->touchUp(at);
     }
+    HeadlessApp& app() { return *app_; }
     std::string screen() const {
         Scene* s = Stage::shared().runningScene();
         return s && !s->children().empty() ? s->children()[0]->className() : "";
@@ -233,6 +241,44 @@ void BM_Room(benchmark::State& state) {
     report(state, f);
 }
 BENCHMARK(BM_Room)->ArgName("house")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The shop's busiest moment: the shop open and its shelves panning, one
+// good dragged into the basket and, while it spins in, the next; each
+// finger held on its good's copy for a third of a second.
+void BM_ShopBusiest(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toRoom(3)) return state.SkipWithError("the shop did not open");
+        auto* shop = dynamic_cast<Room_Shopping*>(GameScene::gameMediator);
+        Armature* witch = Room_Shopping::babyArmature;
+        if (!shop || !witch || !StreetMediator::_bg) return state.SkipWithError("the shop has no shelves or witch");
+        const Rect box = witch->bone(assets::kBasketBone)->displayBoundingBox();
+        const Vec2 basket = witch->convertToWorldSpace(box.origin + Vec2{box.size.width / 2, box.size.height / 2});
+        auto middle = [](const char* name) {
+            Node* n = StreetMediator::_bg->childByName(name);
+            return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+        };
+        // A drag of 20 frames from the good to the basket, starting at `start`.
+        auto dragAt = [&](int frame, int start, Vec2 from) {
+            if (frame == start) game.app().touchDown(from);
+            if (frame > start && frame <= start + 20) {
+                game.app().touchMove(from + (basket - from) * (static_cast<float>(frame - start) / 20));
+            }
+            if (frame == start + 21) game.app().touchUp(basket);
+        };
+        const Vec2 teapot = middle(assets::kTeapotNode);
+        game.measure(1.5, [&](int i) { dragAt(i, 0, teapot); }); // bought: the shop opens
+        const Vec2 glass = middle(assets::kListGoodNodes[6]), flowers = middle(assets::kListGoodNodes[9]);
+        f = game.measure(2, [&](int i) {
+            dragAt(i, 0, glass);
+            dragAt(i, 24, flowers);
+        });
+        if (shop->purchases() != 3) return state.SkipWithError("the goods did not reach the basket");
+    }
+    report(state, f);
+}
+BENCHMARK(BM_ShopBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
