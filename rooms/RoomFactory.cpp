@@ -10,7 +10,7 @@ namespace {
 // The party room in either mode; the mode is set before the room is built.
 GameDropMediator* partyRoom(bool isParty) {
     Room_Arranging::_isParty = isParty;
-    return PlainRoom::create(assets::kRoomPictures[isParty ? HOUSE_PARTY : HOUSE_ARRANGING], true);
+    return Room_Arranging::create();
 }
 
 } // namespace

@@ -1,7 +1,120 @@
 #pragma once
-// The party room, decorating and party modes. Its progress members
-// (_isParty, isPauseMusic, layerColor) are kept in toolkit/Progress.h.
+// The party room, in one of two modes chosen before it is built: decorating
+// (the player drags eleven kinds of decoration into the room from a strip,
+// then swaps them for variants from a side rack) and the party (the
+// remembered decoration, the guests and the food). Its class-level members
+// carry the run's progress between visits.
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "framework/GameDropMediator.h"
+#include "framework/ListIconOwner.h"
+#include "rooms/arranging/DecorationGroups.h"
 #include "toolkit/Progress.h"
 
-class Room_Arranging : public progress::Room_Arranging {};
+class ListMediator;
+
+// The run's progress members of the room (_isParty, isPauseMusic,
+// layerColor) come from its holder in toolkit/Progress.h.
+class Room_Arranging : public GameDropMediator, public ListIconOwner, public progress::Room_Arranging {
+public:
+    static constexpr int kListTag = 100;      // the list inside a list area
+    static constexpr int kRackActionTag = 99; // the rack's slides
+    static constexpr int kDarkCoverTag = 1201;
+
+    // A new party room in the mode `_isParty` names.
+    static Room_Arranging* create();
+
+    // The live party room, or null.
+    static Room_Arranging* room_arrangingInstance;
+
+    // ---- input ------------------------------------------------------------------
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
+    void onKeyReleased(int keyCode) override;
+    void onExit() override;
+
+    // ---- decorating ---------------------------------------------------------------
+    // A room tap once every category is placed: opens the rack of the group tapped.
+    bool buzhifangjianTouchBegan(engine::Touch* touch);
+    // Fills the category strip (type 0, without the `excluded` categories)
+    // or the rack with a group's item list (types 1 to 11).
+    void initListContent(int listType, const std::vector<int>* excluded);
+    // The side rack slides in (or, when in, replays its list's slide) and out.
+    void jiaziMoveIn();
+    void jiaziMoveOut();
+    // A list entry pulled out, dragged and let go (ListIconOwner).
+    void onBeginTouch(engine::Sprite* picture, engine::Touch* touch) override;
+    void onMoveTouch(engine::Touch* touch, engine::Sprite* picture, int num) override;
+    void onEndTouch(engine::Touch* touch, engine::Sprite* picture, int num) override;
+    // A tap on a list entry: a get-free badge unlocks its decoration.
+    void onListClick(engine::Sprite* picture, int num) override;
+    // Where a let-go entry lands: a category on its spot, a variant on a decoration.
+    void decodeGameEffect(engine::Touch* touch, engine::Sprite* picture, int num);
+    bool toolsFuncItems(engine::Touch* touch, engine::Sprite* picture, engine::Node* spot,
+                        const std::vector<int>& defaults, int categoryIndex);
+    bool toolsFuncLeftItems(engine::Touch* touch, engine::Sprite* picture, engine::Node* decoration,
+                            engine::Node* variant);
+    // A rewarded video became ready: badges on the locked entries of the list on show.
+    void listRewardIconRefresh();
+    void touchEnd();
+
+    // ---- both modes ---------------------------------------------------------------
+    // The party shows the remembered decoration.
+    void initNodeVisiable();
+    // A cloud drifts left across the sky for ever.
+    static void setYunAction(engine::Node* cloud);
+
+    // ---- what tests and the party's parts look at ------------------------------------
+    engine::Node* sceneryLayout() const { return _firstLayer; }
+    engine::Node* tableLayout() const { return _roomLayer; }
+    engine::Node* categoryBar() const { return _categoryBar; }
+    engine::Node* rack() const { return _rack; }
+    // The group node of a decoration group, or null.
+    engine::Node* groupNode(const DecorationGroup& group) const;
+    // The list shown in the category strip or the rack, or null.
+    ListMediator* stripList() const;
+    ListMediator* rackList() const;
+    const std::vector<int>& placedCategories() const { return _placedCategories; }
+    bool isGuideActive() const { return _guideActive; }
+    bool isRackIn() const { return _rackIn; }
+    bool isParty() const { return party_; }
+
+private:
+    Room_Arranging() { setClassName("Room_Arranging"); }
+    bool init() override;
+    void loadLayouts();
+    void startDecorating();
+    // The list area "quyu1_buzhi" of the category bar or the rack.
+    engine::Node* listArea(engine::Node* bar) const;
+    ListMediator* listIn(engine::Node* bar) const;
+    // Remembers the decoration for the party (leaving the decorating room).
+    void rememberDecoration() const;
+    // Every category placed: the bar goes, the room settles, the guide starts.
+    void finishPlacing();
+    bool isBadged(engine::Sprite* picture) const;
+    std::vector<bool>* unlockFlags();
+
+    engine::Node* _firstLayer = nullptr;  // scenery layout, child of this room
+    engine::Node* _roomLayer = nullptr;   // table layout
+    engine::Node* _categoryBar = nullptr; // category bar
+    engine::Node* _rack = nullptr;        // side rack
+    engine::Node* _roomArea = nullptr;    // the table layout's "quyu2_buzhi"
+    float _roomScaleX = 1, _roomScaleY = 1;
+    std::vector<int> _lockedPositions{1, 3, 5};
+    std::vector<int> _placedCategories;
+    bool party_ = false; // the mode this room was built in
+    bool _decoratingTouch = false;
+    bool _guideActive = false;
+    bool _rackClosed = true;
+    bool _rackIn = false;
+    bool _dragDisabled = false;
+    bool _attractPending = false;
+    engine::Vec2 _touchPoints[3];
+};

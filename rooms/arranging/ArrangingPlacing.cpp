@@ -1,0 +1,181 @@
+// Decorating: placing the categories on their spots, opening a group's rack
+// with a tap, and dropping a variant on a decoration to replace it.
+
+#include <cmath>
+
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "framework/ListIconMediator.h"
+#include "rooms/arranging/ArrangingNames.h"
+#include "rooms/arranging/Room_Arranging.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/GameSoundManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCategories = 11;
+constexpr float kRoomDrop = 123; // how far the room settles once the bar has gone (design points)
+
+int widthOf(Sprite* picture) { return static_cast<int>(picture->contentSize().width); }
+
+void showWithChildren(Node* node) {
+    if (!node) return;
+    node->setVisible(true);
+    for (Node* child : node->children()) child->setVisible(true);
+}
+
+} // namespace
+
+bool Room_Arranging::buzhifangjianTouchBegan(Touch* touch) {
+    const Vec2 at = touch->location();
+    if (_guideActive) {
+        Node* cafeibei = groupNode(*groupOfListType(5));
+        Node* cup = cafeibei ? cafeibei->childByTag(arranging::kGuideCupTag) : nullptr;
+        if (!GameOther::getIsClickNode(cup, at)) return true; // swallowed until the guided step is done
+        if (!_rackClosed) return false;
+        _rackClosed = false;
+        initListContent(5, nullptr);
+        jiaziMoveIn();
+        return true;
+    }
+    if (_rack && GameOther::getIsClickNode(_rack->childByName(arranging::kRackCloseNode), at)) {
+        jiaziMoveOut();
+        return true;
+    }
+    for (const DecorationGroup& group : decorationGroups()) {
+        Node* node = groupNode(group);
+        if (!node || node->children().empty() || node->children().front()->isVisible()) continue;
+        auto hit = [&](Node* n) { return GameOther::getIsClickNode(n, at); };
+        bool touched = false;
+        for (Node* child : node->children()) {
+            if (group.nested) {
+                for (Node* part : child->children()) touched = touched || hit(part);
+            } else {
+                touched = touched || hit(child);
+            }
+            if (touched) break;
+        }
+        if (touched) {
+            _rackClosed = false;
+            initListContent(group.listType, nullptr);
+            jiaziMoveIn();
+            return true;
+        }
+    }
+    return true;
+}
+
+// ---- dragging from a list ------------------------------------------------------
+
+void Room_Arranging::onBeginTouch(Sprite* picture, Touch* touch) {
+    // A copy still gliding back belongs to another entry: taking a new one
+    // now would leave that entry hidden for good.
+    if (isBadged(picture) || _dragDisabled || dropIcon()) return;
+    picture->setVisible(false);
+    addDropIconSprite(picture, touch->location());
+}
+
+void Room_Arranging::onMoveTouch(Touch* touch, Sprite*, int) {
+    if (dropIcon()) dropIcon()->setPosition(touch->location());
+}
+
+void Room_Arranging::onEndTouch(Touch* touch, Sprite* picture, int num) {
+    if (!dropIcon() || !picture) return;
+    Ptr<Sprite> entry(picture);
+    dropIcon()->runAction(Sequence::create({MoveTo::create(0.3, picture->worldPosition()),
+                                            CallFunc::create([this] { onEndCallBack(); }),
+                                            CallFunc::create([entry] { entry->setVisible(true); })}));
+    GameOther::arrowRemoveFunc();
+    decodeGameEffect(touch, picture, num);
+}
+
+void Room_Arranging::decodeGameEffect(Touch* touch, Sprite* picture, int num) {
+    const std::string& name = picture->name();
+    if (const DecorationGroup* category = groupOfStripPicture(name)) {
+        Node* group = groupNode(*category);
+        if (!group) return;
+        for (int spot : category->spots) {
+            if (!toolsFuncItems(touch, picture, group->childByTag(spot), category->bases, num)) continue;
+            for (Node* child : group->children()) child->setVisible(false);
+            for (int base : category->bases) {
+                if (Node* d = group->childByTag(base)) d->setVisible(true);
+            }
+            return;
+        }
+        return;
+    }
+    const DecorationGroup* items = groupOfListType(_curListType);
+    Node* group = items ? groupNode(*items) : nullptr;
+    if (!group || name.find(items->marker) == std::string::npos) return;
+    Node* first = group->childByName(DecorationGroup::numbered(items->variantNodes, num + 1));
+    if (!first) return;
+    const std::vector<Node*> children = group->children(); // the drop changes what is shown, not the children
+    for (Node* c : children) {
+        if (!c->isVisible()) continue;
+        if (items->nested) {
+            const std::vector<Node*> parts = c->children();
+            for (Node* part : parts) {
+                if (toolsFuncLeftItems(touch, picture, part, first)) return;
+            }
+            continue;
+        }
+        const auto base = items->blockBaseOf(c->tag());
+        if (!base) continue;
+        Node* variant = group->childByTag(*base + first->tag() - items->bases.front());
+        if (toolsFuncLeftItems(touch, picture, c, variant)) return;
+    }
+}
+
+bool Room_Arranging::toolsFuncItems(Touch* touch, Sprite* picture, Node* spot, const std::vector<int>& defaults,
+                                    int categoryIndex) {
+    if (!spot || !GameOther::getIsClickRectNode(spot, touch->location(), widthOf(picture), false)) return false;
+    Node* group = spot->parent();
+    if (Node* shown = group->childByTag(defaults.front()); shown && shown->isVisible()) return false;
+    GameSoundManager::getInstance()->playEffect(arranging::kPlaceEffect);
+    spot->setVisible(false);
+    onEndCallBackManural();
+    picture->removeFromParent();
+    for (int tag : defaults) showWithChildren(group->childByTag(tag));
+    _placedCategories.push_back(categoryIndex);
+    if (_placedCategories.size() < kCategories) {
+        runAction(Sequence::create({Delay::create(0.2), CallFunc::create([this] { initListContent(0, &_placedCategories); })}));
+    } else {
+        finishPlacing();
+    }
+    return true;
+}
+
+void Room_Arranging::finishPlacing() {
+    if (_categoryBar) _categoryBar->runAction(MoveBy::create(1, {0, -_categoryBar->contentSize().height}));
+    _decoratingTouch = true;
+    _guideActive = true;
+    if (!_roomLayer) return;
+    _roomLayer->runAction(MoveBy::create(1, {0, _roomScaleY * -kRoomDrop}));
+    Sprite* cover = Sprite::create(arranging::kDarkCover);
+    cover->setPosition(_roomLayer->position().x / _roomScaleX, _roomLayer->position().y / _roomScaleY + kRoomDrop);
+    _roomLayer->addChild(cover, 0, kDarkCoverTag);
+}
+
+bool Room_Arranging::toolsFuncLeftItems(Touch* touch, Sprite* picture, Node* decoration, Node* variant) {
+    if (!decoration || !GameOther::getIsClickRectNode(decoration, touch->location(), widthOf(picture), false)) {
+        return false;
+    }
+    GameSoundManager::getInstance()->playEffect(arranging::kPlaceEffect);
+    if (_guideActive) {
+        GameOther::removeHandFunc(this);
+        if (Node* cover = _roomLayer ? _roomLayer->childByTag(kDarkCoverTag) : nullptr) {
+            cover->runAction(Sequence::create({FadeOut::create(0.5), CallFunc::create([](Node* n) { n->removeFromParent(); })}));
+        }
+        _guideActive = false;
+    }
+    Node* grandparent = decoration->parent() ? decoration->parent()->parent() : nullptr;
+    Node* replaced = grandparent && grandparent->name() == groupOfListType(10)->name ? decoration->parent() : decoration;
+    replaced->setVisible(false);
+    onEndCallBackManural();
+    picture->setVisible(true);
+    if (variant) variant->setVisible(true);
+    return true;
+}
