@@ -85,9 +85,11 @@ void Room_Arranging::onMoveTouch(Touch* touch, Sprite*, int) {
 void Room_Arranging::onEndTouch(Touch* touch, Sprite* picture, int num) {
     if (!dropIcon() || !picture) return;
     Ptr<Sprite> entry(picture);
-    dropIcon()->runAction(Sequence::create({MoveTo::create(0.3, picture->worldPosition()),
-                                            CallFunc::create([this] { onEndCallBack(); }),
-                                            CallFunc::create([entry] { entry->setVisible(true); })}));
+    // One call-back: ending the drag removes the copy, and with it the rest of its glide.
+    dropIcon()->runAction(Sequence::create({MoveTo::create(0.3, picture->worldPosition()), CallFunc::create([this, entry] {
+                                                entry->setVisible(true);
+                                                onEndCallBack();
+                                            })}));
     GameOther::arrowRemoveFunc();
     decodeGameEffect(touch, picture, num);
 }

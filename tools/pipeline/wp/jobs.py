@@ -80,6 +80,13 @@ def write_sound(out, module_file, function, args):
     audio.save(out, sound)
 
 
+def write_layout(out, text):
+    """Compiles layout source text (docs/formats.md) into a ".csb"."""
+    compiler = load_module(os.path.join(_LIB, "..", "..", "layoutc.py"))
+    with open(out, "wb") as f:
+        f.write(compiler.encode(compiler.parse_source(text)))
+
+
 def run_tool(out, argv):
     """Runs a build tool whose last argument is the output file."""
     subprocess.run(list(argv) + [out], check=True, stdout=subprocess.DEVNULL)
@@ -94,6 +101,12 @@ def picture(name, canvas):
 
 def text_file(name, text, kind="text"):
     return Job(name, kind, digest(kind, text), write_text, (text,))
+
+
+def layout(name, text):
+    """A layout whose source text is made by the asset source itself."""
+    compiler = os.path.join(_LIB, "..", "..", "layoutc.py")
+    return Job(name, "layout", _digest("layout", text, _source_of([compiler])), write_layout, (text,))
 
 
 def copy(name, source):

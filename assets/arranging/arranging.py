@@ -1,0 +1,25 @@
+"""The party room: every picture and layout of its decorating mode."""
+
+from wp import jobs as wpjobs
+from wp.svg import Canvas
+
+from arranging import decorations, layouts, scenery, tableware, ui
+
+
+class _Pictures:
+    picture = staticmethod(wpjobs.picture)
+
+
+def table_picture():
+    kind = layouts.TABLE_KIND
+    c = Canvas(*kind.size)
+    tableware.table(c, *kind.foot)
+    return c
+
+
+def jobs(ctx):
+    out = [wpjobs.picture("zhuozi_buzhi.png", table_picture())]
+    for part in (scenery, decorations, ui):
+        out += part.jobs_for(_Pictures)
+    out += [wpjobs.layout(name, layouts.source(name)) for name in layouts.LAYOUTS]
+    return out

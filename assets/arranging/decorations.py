@@ -1,0 +1,101 @@
+"""Every decoration of the party room as a picture: the variants that stand
+in the room, their faint placement spots, the rack's icons of each variant
+and the category strip's icon of each kind.
+
+A kind is drawn around its foot: the point where it stands, which the
+layouts put at the place (the sprite's anchor)."""
+
+from wp import palette as P
+from wp.svg import Canvas, rrect
+
+from arranging import garden as G
+from arranging import plan
+from arranging import tableware as TW
+
+
+class Kind:
+    def __init__(self, draw, size, foot, scale=1.0):
+        self.draw = draw      # draw(c, x, y, s, variant) with its foot at (x, y)
+        self.size = size      # the picture in the room
+        self.foot = foot      # the foot's place in that picture (y down)
+        self.scale = scale    # the drawing's scale in the room
+
+    def anchor(self):
+        """The foot as an engine anchor (fractions, y up)."""
+        w, h = self.size
+        return round(self.foot[0] / w, 4), round(1 - self.foot[1] / h, 4)
+
+    def picture(self, variant):
+        c = Canvas(*self.size)
+        self.draw(c, *self.foot, self.scale, variant)
+        return c
+
+    def spot(self):
+        """Where the kind goes: its default's shape as a pale silhouette."""
+        c = Canvas(*self.size)
+        c.defs.append('<filter id="pale"><feFlood flood-color="#FFFFFF"/>'
+                      '<feComposite in2="SourceAlpha" operator="in"/></filter>')
+        c.raw('<g filter="url(#pale)" opacity="0.55">')
+        self.draw(c, *self.foot, self.scale, 0)
+        c.raw("</g>")
+        return c
+
+    def icon(self, variant, tile, lean=0):
+        """The variant on a rounded tile, as the lists show it. A `lean` the
+        list gives the picture is taken off the tile, so only the thing leans."""
+        side, room = 116, 90
+        full = 160 if lean else side
+        c = Canvas(full, full)
+        m = full / 2
+        c.raw(f'<g transform="rotate({-lean} {m} {m})">')
+        c.shape(rrect(m - side / 2 + 5, m - side / 2 + 5, side - 10, side - 10, 22), tile, outline=5, light=False,
+                depth=5)
+        c.raw("</g>")
+        w, h = self.size
+        k = room / max(w, h)
+        x = m + (self.foot[0] - w / 2) * k
+        y = m + (self.foot[1] - h / 2) * k
+        self.draw(c, x, y, self.scale * k, variant)
+        return c
+
+
+KINDS = {
+    "hua": Kind(lambda c, x, y, s, i: TW.FLOWERS[i](c, x, y, s), (130, 222), (65, 216)),
+    "daozi": Kind(TW.knife, (58, 82), (29, 76), 0.62),
+    "chazi": Kind(TW.fork, (58, 82), (29, 76), 0.62),
+    "shaozi": Kind(TW.spoon, (58, 82), (29, 76), 0.62),
+    "cafeibei": Kind(TW.coffee_cup, (98, 70), (46, 64), 0.9),
+    "panzi": Kind(TW.plate, (126, 50), (63, 25)),
+    "gaojiaobei": Kind(TW.goblet, (66, 104), (33, 98), 0.75),
+    "zhuobu": Kind(TW.tablecloth, (884, 176), (442, 172)),
+    "yizi": Kind(TW.chair, (150, 264), (75, 258)),
+    "shu": Kind(lambda c, x, y, s, i: G.TREES[i](c, x, y, s), (246, 352), (123, 346), 0.75),
+    "guanmu": Kind(lambda c, x, y, s, i: G.BUSHES[i](c, x, y, s), (232, 206), (116, 200)),
+}
+
+SPOT_SUFFIX = "xuying_buzhi"
+
+# The strip pictures the list leans by 30 degrees.
+LEANING = {"daozi": 30, "chazi": 30, "shaozi": 30}
+
+
+def picture_of(group, n):
+    """The picture of variant n (from 1) of a group, the same at every place."""
+    stem = group.variant % n
+    return (stem if stem.endswith("_buzhi") else stem + "_buzhi") + ".png"
+
+
+def spot_picture(group):
+    return group.name + SPOT_SUFFIX + ".png"
+
+
+def jobs_for(N):
+    out = []
+    for g in plan.GROUPS:
+        kind = KINDS[g.name]
+        for n in range(1, g.entries + 1):
+            out.append(N.picture(picture_of(g, n), kind.picture(n - 1)))
+            out.append(N.picture(g.item % n, kind.icon(n - 1, P.CREAM)))
+        out.append(N.picture(spot_picture(g), kind.spot()))
+        out.append(N.picture(g.strip, kind.icon(0, P.YELLOW, LEANING.get(g.name, 0))))
+    return out

@@ -1,0 +1,194 @@
+// Decorating the party room: placing the categories, the guided first
+// change, opening the rack for a tapped group, replacing decorations, and
+// the decoration the party shows afterwards.
+
+#include <algorithm>
+
+#include "ArrangingRoom.h"
+#include "engine/base/Log.h"
+#include "shell/StartScene.h"
+
+using namespace engine;
+
+namespace {
+
+class Decorating : public support::ArrangingRoom {
+protected:
+    void SetUp() override {
+        ArrangingRoom::SetUp();
+        ASSERT_NE(open(HOUSE_ARRANGING), nullptr);
+    }
+    // Which of a group's decorations are shown, by tag.
+    std::vector<int> shown(const char* groupName) {
+        std::vector<int> tags;
+        for (Node* c : group(groupName)->children()) {
+            if (c->isVisible()) tags.push_back(c->tag());
+        }
+        return tags;
+    }
+};
+
+TEST_F(Decorating, EnteringMarksTheRoomSetUpAndOffersElevenCategories) {
+    EXPECT_TRUE(StartScene::isInArray);
+    ASSERT_NE(room_->stripList(), nullptr);
+    EXPECT_EQ(room_->stripList()->entries().size(), 11u);
+    EXPECT_FALSE(room_->rack()->isVisible());
+}
+
+class PlacingACategory : public Decorating, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlacingACategory, ShowsItsDefaultsOnlyAndLeavesTheStrip) {
+    const DecorationGroup& g = decorationGroups()[static_cast<std::size_t>(GetParam())];
+    placeCategory(g, g.spots.back()); // any of its spots will do
+    std::vector<int> expected = g.bases;
+    EXPECT_EQ(shown(g.name), expected);
+    for (int base : g.bases) {
+        for (Node* part : room_->groupNode(g)->childByTag(base)->children()) EXPECT_TRUE(part->isVisible());
+    }
+    EXPECT_EQ(room_->placedCategories(), (std::vector<int>{g.categoryIndex}));
+    ASSERT_NE(room_->stripList(), nullptr);
+    EXPECT_EQ(room_->stripList()->entries().size(), 10u);
+    EXPECT_EQ(entry(room_->stripList(), g.stripPicture), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGroup, PlacingACategory, ::testing::Range(0, 11),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(decorationGroups()[static_cast<std::size_t>(p.param)].name);
+                         });
+
+TEST_F(Decorating, ACategoryDroppedAwayFromItsSpotsGlidesBackAndStays) {
+    const DecorationGroup& chairs = *groupOfListType(9);
+    dragOut(entry(room_->stripList(), chairs.stripPicture), {980, 700}, false);
+    app_->step(frames(0.4));
+    EXPECT_TRUE(room_->placedCategories().empty());
+    GameListIconMediator* icon = entry(room_->stripList(), chairs.stripPicture);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->picture()->isVisible());
+    EXPECT_EQ(room_->dropIcon(), nullptr);
+    EXPECT_EQ(shown("yizi"), (std::vector<int>{545, 552, 559})); // the spots only
+}
+
+TEST_F(Decorating, TheEleventhPlacementEndsTheStripAndStartsTheGuide) {
+    const float barY = room_->categoryBar()->position().y, roomY = room_->tableLayout()->position().y;
+    placeAll();
+    EXPECT_EQ(room_->placedCategories().size(), 11u);
+    EXPECT_FLOAT_EQ(room_->categoryBar()->position().y, barY - room_->categoryBar()->contentSize().height);
+    EXPECT_FLOAT_EQ(room_->tableLayout()->position().y, roomY - 123 * room_->tableLayout()->scaleY());
+    EXPECT_NE(room_->tableLayout()->childByTag(Room_Arranging::kDarkCoverTag), nullptr);
+    EXPECT_TRUE(room_->isGuideActive());
+    // Anything but the coffee cup 665 is swallowed.
+    tap(topOf(decoration("yizi", 546)));
+    app_->step(frames(1.5));
+    EXPECT_FALSE(room_->rack()->isVisible());
+    tap(middleOf(decoration("cafeibei", 665)));
+    app_->step(frames(1.2));
+    EXPECT_TRUE(room_->isRackIn());
+    EXPECT_EQ(GameDropMediator::_curListType, 5);
+    ASSERT_NE(room_->rackList(), nullptr);
+    EXPECT_EQ(room_->rackList()->entries().size(), 6u);
+}
+
+TEST_F(Decorating, TheFirstVariantOnACupEndsTheGuide) {
+    placeAll();
+    finishGuide();
+    EXPECT_FALSE(room_->isGuideActive());
+    EXPECT_EQ(room_->tableLayout()->childByTag(Room_Arranging::kDarkCoverTag), nullptr);
+    // Variant 2 of the middle cup: 665 + ("kafeibei2_buzhi" - 658).
+    EXPECT_EQ(shown("cafeibei"), (std::vector<int>{658, 666, 672}));
+}
+
+struct RackCase {
+    const char* group;
+    int tapped;                 // the decoration touched to open the rack
+    float height;               // where on it the finger lands, as a fraction of its height
+    int listType;
+    std::size_t entries;
+};
+
+void PrintTo(const RackCase& c, std::ostream* os) { *os << c.group; }
+
+class OpeningTheRack : public Decorating, public ::testing::WithParamInterface<RackCase> {};
+
+TEST_P(OpeningTheRack, ShowsTheTappedGroupsVariants) {
+    placeAll();
+    finishGuide();
+    tap(middleOf(room_->rack()->childByName("chahao")));
+    app_->step(frames(1.2));
+    ASSERT_FALSE(room_->rack()->isVisible());
+    Node* touched = decoration(GetParam().group, GetParam().tapped);
+    if (std::string(GetParam().group) == "shu") touched = touched->children().front();
+    tap(touched->convertToWorldSpace({touched->contentSize().width * 0.5f, touched->contentSize().height * GetParam().height}));
+    app_->step(frames(1.2));
+    EXPECT_TRUE(room_->isRackIn());
+    EXPECT_EQ(GameDropMediator::_curListType, GetParam().listType);
+    ASSERT_NE(room_->rackList(), nullptr);
+    EXPECT_EQ(room_->rackList()->entries().size(), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, OpeningTheRack,
+                         ::testing::Values(RackCase{"yizi", 553, 0.85f, 9, 6}, RackCase{"gaojiaobei", 685, 0.6f, 7, 4},
+                                           RackCase{"zhuobu", 563, 0.12f, 8, 6}, RackCase{"shu", 487, 0.7f, 10, 6},
+                                           RackCase{"hua", 531, 0.5f, 1, 6}),
+                         [](const ::testing::TestParamInfo<RackCase>& c) { return std::string(c.param.group); });
+
+TEST_F(Decorating, AChairVariantReplacesOnlyTheChairItIsDroppedOn) {
+    placeAll();
+    finishGuide();
+    tap(topOf(decoration("yizi", 546)));
+    app_->step(frames(1.2));
+    dropVariantAt(4, topOf(decoration("yizi", 546)));
+    EXPECT_EQ(shown("yizi"), (std::vector<int>{539, 549, 553}));
+    // The rack keeps its entries for another go.
+    EXPECT_TRUE(room_->rackList()->entries()[3]->picture()->isVisible());
+    dropVariantAt(6, topOf(decoration("yizi", 549)));
+    EXPECT_EQ(shown("yizi"), (std::vector<int>{539, 551, 553}));
+}
+
+TEST_F(Decorating, ATreeVariantReplacesTheWholeTree) {
+    placeAll();
+    finishGuide();
+    tap(middleOf(decoration("shu", 487)->children().front()));
+    app_->step(frames(1.2));
+    dropVariant(5, decoration("shu", 487)->children().front());
+    EXPECT_EQ(shown("shu"), (std::vector<int>{491}));
+    EXPECT_EQ(decoration("shu", 491)->name(), "shu5");
+}
+
+TEST_F(Decorating, TheCrossTouchedTwiceStillBringsTheRackBack) {
+    placeAll();
+    finishGuide();
+    const float rackIn = room_->rack()->position().x;
+    tap(middleOf(room_->rack()->childByName("chahao")));
+    tap(middleOf(room_->rack()->childByName("chahao")));
+    app_->step(frames(1.2));
+    tap(topOf(decoration("yizi", 546)));
+    app_->step(frames(1.2));
+    EXPECT_FLOAT_EQ(room_->rack()->position().x, rackIn);
+}
+
+TEST_F(Decorating, ThePartyShowsOnlyTheSecondDecoration) {
+    placeAll();
+    finishGuide();
+    tap(topOf(decoration("yizi", 546)));
+    app_->step(frames(1.2));
+    dropVariantAt(4, topOf(decoration("yizi", 546)));
+    // Leave and decorate again, differently.
+    ASSERT_NE(open(HOUSE_ARRANGING), nullptr);
+    EXPECT_EQ(StartScene::yiziNodeVector, (std::vector<int>{539, 549, 553}));
+    placeAll();
+    finishGuide();
+    tap(topOf(decoration("yizi", 539)));
+    app_->step(frames(1.2));
+    dropVariantAt(2, topOf(decoration("yizi", 539)));
+    ASSERT_NE(open(HOUSE_PARTY), nullptr);
+    EXPECT_EQ(shown("yizi"), (std::vector<int>{540, 546, 553}));
+    EXPECT_EQ(shown("cafeibei"), (std::vector<int>{658, 666, 672}));
+    EXPECT_EQ(shown("shu"), (std::vector<int>{487}));
+}
+
+TEST_F(Decorating, APartyWithNothingRememberedShowsTheDefaults) {
+    ASSERT_NE(open(HOUSE_PARTY), nullptr);
+    for (const DecorationGroup& g : decorationGroups()) EXPECT_EQ(shown(g.name), g.bases) << g.name;
+}
+
+} // namespace
