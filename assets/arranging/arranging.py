@@ -4,10 +4,7 @@ from wp import jobs as wpjobs
 from wp.svg import Canvas
 
 from arranging import decorations, layouts, scenery, tableware, ui
-
-
-class _Pictures:
-    picture = staticmethod(wpjobs.picture)
+from arranging import names as N
 
 
 def table_picture():
@@ -18,8 +15,8 @@ def table_picture():
 
 
 def jobs(ctx):
-    out = [wpjobs.picture("zhuozi_buzhi.png", table_picture())]
+    out = [wpjobs.picture(N.kPartyTable, table_picture())]
     for part in (scenery, decorations, ui):
-        out += part.jobs_for(_Pictures)
+        out += part.jobs_for(wpjobs.picture)
     out += [wpjobs.layout(name, layouts.source(name)) for name in layouts.LAYOUTS]
     return out

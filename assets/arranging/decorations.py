@@ -73,29 +73,19 @@ KINDS = {
     "guanmu": Kind(lambda c, x, y, s, i: G.BUSHES[i](c, x, y, s), (232, 206), (116, 200)),
 }
 
-SPOT_SUFFIX = "xuying_buzhi"
+SPOT_SUFFIX = "xuying_buzhi"  # the spot nodes: the group's name, this and a place number from 2
 
 # The strip pictures the list leans by 30 degrees.
 LEANING = {"daozi": 30, "chazi": 30, "shaozi": 30}
 
 
-def picture_of(group, n):
-    """The picture of variant n (from 1) of a group, the same at every place."""
-    stem = group.variant % n
-    return (stem if stem.endswith("_buzhi") else stem + "_buzhi") + ".png"
-
-
-def spot_picture(group):
-    return group.name + SPOT_SUFFIX + ".png"
-
-
-def jobs_for(N):
+def jobs_for(picture):
     out = []
     for g in plan.GROUPS:
         kind = KINDS[g.name]
-        for n in range(1, g.entries + 1):
-            out.append(N.picture(picture_of(g, n), kind.picture(n - 1)))
-            out.append(N.picture(g.item % n, kind.icon(n - 1, P.CREAM)))
-        out.append(N.picture(spot_picture(g), kind.spot()))
-        out.append(N.picture(g.strip, kind.icon(0, P.YELLOW, LEANING.get(g.name, 0))))
+        for n, (name, item) in enumerate(zip(g.pictures, g.items.files), start=1):
+            out.append(picture(name, kind.picture(n - 1)))
+            out.append(picture(item, kind.icon(n - 1, P.CREAM)))
+        out.append(picture(g.spot, kind.spot()))
+        out.append(picture(g.strip, kind.icon(0, P.YELLOW, LEANING.get(g.name, 0))))
     return out

@@ -7,24 +7,26 @@ the same tags (rooms/arranging/DecorationGroups.cpp); the asset check reads
 the built layouts against them.
 """
 
+from arranging import names as N
+
 SEATS = (262, 512, 762)      # x of the three places at the table, left to right
 TABLE_TOP = 300              # y of the middle of the table top (from 270 to 330)
 ROOM_DROP = 123              # the table layout settles this far once decorating is done
 
 
 class Group:
-    """One kind of decoration: per place (x, y) a block of tags from `base`."""
+    """One kind of decoration: per place (x, y) a block of tags from `base`,
+    and its names (names.py): group node, strip picture, rack pictures,
+    pictures in the room, spot picture, first place's variant nodes."""
 
-    def __init__(self, name, layout, places, bases, spots, entries, variant, item, strip):
-        self.name = name
+    def __init__(self, names, layout, places, bases, spots):
+        self.node, self.strip, self.items, self.pictures, self.spot, self.variants = names
+        self.name = str(self.node)
         self.layout = layout          # "scenery" or "table"
         self.places = places
         self.bases = bases
         self.spots = spots
-        self.entries = entries        # variants in the rack, the default first
-        self.variant = variant        # node name pattern of the first place's variants
-        self.item = item              # rack picture pattern
-        self.strip = strip            # category strip picture
+        self.entries = len(self.pictures)  # variants in the rack, the default first
 
     def blocks(self):
         """(place, base, spot) of each place."""
@@ -32,7 +34,7 @@ class Group:
 
     def node_name(self, n, block):
         """The name of variant n (from 1) at place `block` (from 0)."""
-        name = self.variant % n
+        name = str(self.variants[n - 1])
         return name if block == 0 else f"{name}_{block + 1}"
 
 
@@ -40,29 +42,34 @@ def _seats(dx, y):
     return tuple((x + dx, y) for x in SEATS)
 
 
+def _names(kind, plural):
+    """A kind's names, in the order Group takes them."""
+    get = lambda part: getattr(N, f"kParty{part}")  # noqa: E731
+    return (get(kind + "Group"), get(kind + "Strip"), get(kind + "Items"), get(plural), get(kind + "Spot"),
+            get(kind + "Nodes"))
+
+
 GROUPS = [
-    Group("hua", "scenery", ((966, 236), (640, 398)), (524, 531), (530, 537), 6,
-          "hua%d_buzhi", "_hua%d_buzhi.png", "_hua_buzhi.png"),
-    Group("daozi", "table", _seats(74, TABLE_TOP - 24), (570, 577, 584), (576, 583, 590), 6,
-          "daozi%d_buzhi", "_daozi%d_buzhi.png", "_daozi_buzhi.png"),
-    Group("chazi", "table", _seats(-78, TABLE_TOP - 24), (592, 599, 606), (598, 605, 612), 6,
-          "chazi%d_buzhi", "_chazi%d_buzhi.png", "_chazi_buzhi.png"),
-    Group("shaozi", "table", _seats(102, TABLE_TOP - 24), (614, 621, 628), (620, 627, 634), 6,
-          "shaozi%d_buzhi", "_shaozi%d_buzhi.png", "_shaozi_buzhi.png"),
-    Group("cafeibei", "table", _seats(-40, TABLE_TOP + 18), (658, 665, 672), (664, 671, 678), 6,
-          "kafeibei%d_buzhi", "_kafeibei%d_buzhi.png", "_cafeibei_buzhi.png"),
-    Group("panzi", "table", _seats(0, TABLE_TOP - 4), (636, 643, 650), (642, 649, 656), 6,
-          "panzi%d_buzhi", "_panzi%d_buzhi.png", "_panzi_buzhi.png"),
-    Group("gaojiaobei", "table", _seats(44, TABLE_TOP + 22), (680, 685, 690), (684, 689, 694), 4,
-          "gaojiaobei%d_buzhi", "_gaojiaobei%d_buzhi.png", "_gaojiaobei_buzhi.png"),
-    Group("zhuobu", "table", ((512, 150),), (563,), (569,), 6,
-          "zhuobu%d_buzhi", "_zhuobu%d_buzhi.png", "_zhuobu_buzhi.png"),
-    Group("yizi", "table", _seats(0, 240), (539, 546, 553), (545, 552, 559), 6,
-          "yizi%d_buzhi", "_yizi%d_buzhi.png", "_yizi_buzhi.png"),
-    Group("shu", "scenery", ((872, 330),), (487,), (485,), 6,
-          "shu%d", "_shu%d_buzhi.png", "_shu_buzhi.png"),
-    Group("guanmu", "scenery", ((360, 330), (640, 330)), (508, 515), (514, 521), 6,
-          "guanmu%d_buzhi", "_guanmu%d_buzhi.png", "_guanmucong_buzhi.png"),
+    Group(_names("Flower", "Flowers"), "scenery", ((966, 236), (640, 398)),
+          (524, 531), (530, 537)),
+    Group(_names("Knife", "Knives"), "table", _seats(74, TABLE_TOP - 24),
+          (570, 577, 584), (576, 583, 590)),
+    Group(_names("Fork", "Forks"), "table", _seats(-78, TABLE_TOP - 24),
+          (592, 599, 606), (598, 605, 612)),
+    Group(_names("Spoon", "Spoons"), "table", _seats(102, TABLE_TOP - 24),
+          (614, 621, 628), (620, 627, 634)),
+    Group(_names("Cup", "Cups"), "table", _seats(-40, TABLE_TOP + 18),
+          (658, 665, 672), (664, 671, 678)),
+    Group(_names("Plate", "Plates"), "table", _seats(0, TABLE_TOP - 4),
+          (636, 643, 650), (642, 649, 656)),
+    Group(_names("Goblet", "Goblets"), "table", _seats(44, TABLE_TOP + 22),
+          (680, 685, 690), (684, 689, 694)),
+    Group(_names("Cloth", "Cloths"), "table", ((512, 150),), (563,), (569,)),
+    Group(_names("Chair", "Chairs"), "table", _seats(0, 240),
+          (539, 546, 553), (545, 552, 559)),
+    Group(_names("Tree", "Trees"), "scenery", ((872, 330),), (487,), (485,)),
+    Group(_names("Bush", "Bushes"), "scenery", ((360, 330), (640, 330)),
+          (508, 515), (514, 521)),
 ]
 
 BY_NAME = {g.name: g for g in GROUPS}

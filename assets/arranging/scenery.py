@@ -2,6 +2,7 @@
 clouds, and the front layer of the garden (a white railing with balloons,
 bunting with lanterns and little pictures hung across the top)."""
 
+from arranging import names as N
 from wp import palette as P
 from wp import things as T
 from wp.svg import Canvas, circle, ellipse, path, polygon, rrect, smooth
@@ -111,13 +112,13 @@ def bunting():
     return c
 
 
-def jobs_for(N):
+def jobs_for(picture):
     return [
-        N.picture("bg_buzhifangjian.png", background()),
-        N.picture("yun1_buzhi.png", cloud(230, 110)),
-        N.picture("yun2_buzhi.png", cloud(180, 88)),
-        N.picture("lan_buzhi.png", railing()),
-        N.picture("qiqiu1_buzhi.png", balloons()),
-        N.picture("qiqiu2_buzhi.png", balloons(flip=True)),
-        N.picture("caiqi_buzhi.png", bunting()),
+        picture(N.kPartyBackground, background()),
+        picture(N.kPartyClouds[0], cloud(230, 110)),
+        picture(N.kPartyClouds[1], cloud(180, 88)),
+        picture(N.kPartyRailing, railing()),
+        picture(N.kPartyBalloons[0], balloons()),
+        picture(N.kPartyBalloons[1], balloons(flip=True)),
+        picture(N.kPartyBunting, bunting()),
     ]

@@ -5,6 +5,7 @@ from wp import palette as P
 from wp import things as T
 from wp.svg import Canvas, circle, rrect
 
+from arranging import names as N
 from arranging import plan
 
 
@@ -49,6 +50,6 @@ def dark_cover():
     return c
 
 
-def jobs_for(N):
-    return [N.picture("bar_buzhi.png", bar()), N.picture("jiazi_buzhi.png", rack()),
-            N.picture("chahao_buzhi.png", close_button()), N.picture("heidi_buzhifangjian.png", dark_cover())]
+def jobs_for(picture):
+    return [picture(N.kPartyBar, bar()), picture(N.kPartyRack, rack()), picture(N.kPartyRackClose, close_button()),
+            picture(N.kPartyDarkCover, dark_cover())]

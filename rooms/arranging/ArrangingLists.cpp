@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "assets/AssetNames.h"
+#include "assets/sounds/names.h"
+#include "assets/toolkit/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -11,7 +12,7 @@
 #include "framework/GameData.h"
 #include "framework/GameListIconMediator.h"
 #include "framework/ListMediator.h"
-#include "rooms/arranging/ArrangingNames.h"
+#include "assets/arranging/names.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "toolkit/ADManager.h"
 
@@ -35,7 +36,10 @@ void trace(const char* line) { engine::log(LogPriority::Debug, "Room_Arranging",
 
 } // namespace
 
-Node* Room_Arranging::listArea(Node* bar) const { return bar ? bar->childByName(arranging::kListAreaNode) : nullptr; }
+Node* Room_Arranging::listArea(Node* bar) const {
+    if (!bar) return nullptr;
+    return bar->childByName(bar == _rack ? assets::kPartyRackListNode : assets::kPartyBarListNode);
+}
 
 ListMediator* Room_Arranging::listIn(Node* bar) const {
     Node* area = listArea(bar);
@@ -71,11 +75,11 @@ void Room_Arranging::initListContent(int listType, const std::vector<int>* exclu
         }
     } else if (const DecorationGroup* group = groupOfListType(listType)) {
         const std::vector<bool>* unlocked = unlockFlags();
-        for (int n = 1; n <= group->entries; ++n) {
+        for (int n = 1; n <= group->entries(); ++n) {
             const bool locked = unlocked && ADManager::_isRewardCacheDone && contains(_lockedPositions, n - 1) &&
                                 !(*unlocked)[static_cast<std::size_t>(n - 1)];
             GameListIconMediator* icon = GameListIconMediator::initSprite(
-                n - 1, DecorationGroup::numbered(group->itemPictures, n), locked ? assets::kRewardBadge : "", "");
+                n - 1, group->itemPicture(n), locked ? assets::kRewardBadge : "", "");
             data->listIcons.emplace_back(icon);
             icon->setparentNode(this);
             icons.push_back(icon);

@@ -7,7 +7,8 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "framework/ListIconMediator.h"
-#include "rooms/arranging/ArrangingNames.h"
+#include "assets/arranging/names.h"
+#include "assets/sounds/names.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
@@ -33,7 +34,7 @@ bool Room_Arranging::buzhifangjianTouchBegan(Touch* touch) {
     const Vec2 at = touch->location();
     if (_guideActive) {
         Node* cafeibei = groupNode(*groupOfListType(5));
-        Node* cup = cafeibei ? cafeibei->childByTag(arranging::kGuideCupTag) : nullptr;
+        Node* cup = cafeibei ? cafeibei->childByTag(kGuideCupTag) : nullptr;
         if (!GameOther::getIsClickNode(cup, at)) return true; // swallowed until the guided step is done
         if (!_rackClosed) return false;
         _rackClosed = false;
@@ -41,7 +42,7 @@ bool Room_Arranging::buzhifangjianTouchBegan(Touch* touch) {
         jiaziMoveIn();
         return true;
     }
-    if (_rack && GameOther::getIsClickNode(_rack->childByName(arranging::kRackCloseNode), at)) {
+    if (_rack && GameOther::getIsClickNode(_rack->childByName(assets::kPartyRackCloseNode), at)) {
         jiaziMoveOut();
         return true;
     }
@@ -111,8 +112,8 @@ void Room_Arranging::decodeGameEffect(Touch* touch, Sprite* picture, int num) {
     }
     const DecorationGroup* items = groupOfListType(_curListType);
     Node* group = items ? groupNode(*items) : nullptr;
-    if (!group || name.find(items->marker) == std::string::npos) return;
-    Node* first = group->childByName(DecorationGroup::numbered(items->variantNodes, num + 1));
+    if (!group || name.find(items->marker()) == std::string::npos) return;
+    Node* first = group->childByName(num >= 0 && num < static_cast<int>(items->variants.size()) ? items->variants[static_cast<std::size_t>(num)] : "");
     if (!first) return;
     const std::vector<Node*> children = group->children(); // the drop changes what is shown, not the children
     for (Node* c : children) {
@@ -136,7 +137,7 @@ bool Room_Arranging::toolsFuncItems(Touch* touch, Sprite* picture, Node* spot, c
     if (!spot || !GameOther::getIsClickRectNode(spot, touch->location(), widthOf(picture), false)) return false;
     Node* group = spot->parent();
     if (Node* shown = group->childByTag(defaults.front()); shown && shown->isVisible()) return false;
-    GameSoundManager::getInstance()->playEffect(arranging::kPlaceEffect);
+    GameSoundManager::getInstance()->playEffect(assets::kBallCatchEffect);
     spot->setVisible(false);
     onEndCallBackManural();
     picture->removeFromParent();
@@ -156,7 +157,7 @@ void Room_Arranging::finishPlacing() {
     _guideActive = true;
     if (!_roomLayer) return;
     _roomLayer->runAction(MoveBy::create(1, {0, _roomScaleY * -kRoomDrop}));
-    Sprite* cover = Sprite::create(arranging::kDarkCover);
+    Sprite* cover = Sprite::create(assets::kPartyDarkCover);
     cover->setPosition(_roomLayer->position().x / _roomScaleX, _roomLayer->position().y / _roomScaleY + kRoomDrop);
     _roomLayer->addChild(cover, 0, kDarkCoverTag);
 }
@@ -165,7 +166,7 @@ bool Room_Arranging::toolsFuncLeftItems(Touch* touch, Sprite* picture, Node* dec
     if (!decoration || !GameOther::getIsClickRectNode(decoration, touch->location(), widthOf(picture), false)) {
         return false;
     }
-    GameSoundManager::getInstance()->playEffect(arranging::kPlaceEffect);
+    GameSoundManager::getInstance()->playEffect(assets::kBallCatchEffect);
     if (_guideActive) {
         GameOther::removeHandFunc(this);
         if (Node* cover = _roomLayer ? _roomLayer->childByTag(kDarkCoverTag) : nullptr) {

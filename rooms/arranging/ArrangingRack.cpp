@@ -5,7 +5,7 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "framework/ListMediator.h"
-#include "rooms/arranging/ArrangingNames.h"
+#include "assets/arranging/names.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "toolkit/GameOther.h"
 
@@ -43,7 +43,7 @@ void Room_Arranging::jiaziMoveIn() {
             steps.push_back(Delay::create(1));
             steps.push_back(CallFunc::create([this] {
                 Node* cafeibei = groupNode(*groupOfListType(5));
-                if (_guideActive && cafeibei) GameOther::handFunc(this, _roomArea, cafeibei->childByTag(arranging::kGuideCupTag));
+                if (_guideActive && cafeibei) GameOther::handFunc(this, _roomArea, cafeibei->childByTag(kGuideCupTag));
             }));
         }
         slide = Sequence::create(steps);

@@ -3,38 +3,45 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/arranging/names.h"
+
 namespace {
 
 using L = DecorationLayout;
+using namespace assets;
 
 const std::array<DecorationGroup, 11> kGroups = {{
-    {"hua", L::Scenery, 5, "_hua_buzhi.png", 1, "_hua%d_buzhi.png", 6, {530, 537}, {524, 531}, "hua%d_buzhi", "_hua"},
-    {"daozi", L::Table, 2, "_daozi_buzhi.png", 2, "_daozi%d_buzhi.png", 6, {576, 583, 590}, {570, 577, 584},
-     "daozi%d_buzhi", "_daozi"},
-    {"chazi", L::Table, 1, "_chazi_buzhi.png", 3, "_chazi%d_buzhi.png", 6, {598, 605, 612}, {592, 599, 606},
-     "chazi%d_buzhi", "_chazi"},
-    {"shaozi", L::Table, 7, "_shaozi_buzhi.png", 4, "_shaozi%d_buzhi.png", 6, {620, 627, 634}, {614, 621, 628},
-     "shaozi%d_buzhi", "_shaozi"},
-    {"cafeibei", L::Table, 0, "_cafeibei_buzhi.png", 5, "_kafeibei%d_buzhi.png", 6, {664, 671, 678}, {658, 665, 672},
-     "kafeibei%d_buzhi", "_kafeibei"},
-    {"panzi", L::Table, 6, "_panzi_buzhi.png", 6, "_panzi%d_buzhi.png", 6, {642, 649, 656}, {636, 643, 650},
-     "panzi%d_buzhi", "_panzi"},
-    {"gaojiaobei", L::Table, 3, "_gaojiaobei_buzhi.png", 7, "_gaojiaobei%d_buzhi.png", 4, {684, 689, 694},
-     {680, 685, 690}, "gaojiaobei%d_buzhi", "_gaojiaobei"},
-    {"zhuobu", L::Table, 10, "_zhuobu_buzhi.png", 8, "_zhuobu%d_buzhi.png", 6, {569}, {563}, "zhuobu%d_buzhi", "_zhuobu"},
-    {"yizi", L::Table, 9, "_yizi_buzhi.png", 9, "_yizi%d_buzhi.png", 6, {545, 552, 559}, {539, 546, 553}, "yizi%d_buzhi",
-     "_yizi"},
-    {"shu", L::Scenery, 8, "_shu_buzhi.png", 10, "_shu%d_buzhi.png", 6, {485}, {487}, "shu%d", "_shu", true},
-    {"guanmu", L::Scenery, 4, "_guanmucong_buzhi.png", 11, "_guanmu%d_buzhi.png", 6, {514, 521}, {508, 515},
-     "guanmu%d_buzhi", "_guanmu"},
+    {kPartyFlowerGroup, L::Scenery, 5, kPartyFlowerStrip, 1, kPartyFlowerItems, {530, 537}, {524, 531},
+     kPartyFlowerNodes},
+    {kPartyKnifeGroup, L::Table, 2, kPartyKnifeStrip, 2, kPartyKnifeItems, {576, 583, 590}, {570, 577, 584},
+     kPartyKnifeNodes},
+    {kPartyForkGroup, L::Table, 1, kPartyForkStrip, 3, kPartyForkItems, {598, 605, 612}, {592, 599, 606},
+     kPartyForkNodes},
+    {kPartySpoonGroup, L::Table, 7, kPartySpoonStrip, 4, kPartySpoonItems, {620, 627, 634}, {614, 621, 628},
+     kPartySpoonNodes},
+    {kPartyCupGroup, L::Table, 0, kPartyCupStrip, 5, kPartyCupItems, {664, 671, 678}, {658, 665, 672}, kPartyCupNodes},
+    {kPartyPlateGroup, L::Table, 6, kPartyPlateStrip, 6, kPartyPlateItems, {642, 649, 656}, {636, 643, 650},
+     kPartyPlateNodes},
+    {kPartyGobletGroup, L::Table, 3, kPartyGobletStrip, 7, kPartyGobletItems, {684, 689, 694}, {680, 685, 690},
+     kPartyGobletNodes},
+    {kPartyClothGroup, L::Table, 10, kPartyClothStrip, 8, kPartyClothItems, {569}, {563}, kPartyClothNodes},
+    {kPartyChairGroup, L::Table, 9, kPartyChairStrip, 9, kPartyChairItems, {545, 552, 559}, {539, 546, 553},
+     kPartyChairNodes},
+    {kPartyTreeGroup, L::Scenery, 8, kPartyTreeStrip, 10, kPartyTreeItems, {485}, {487}, kPartyTreeNodes, true},
+    {kPartyBushGroup, L::Scenery, 4, kPartyBushStrip, 11, kPartyBushItems, {514, 521}, {508, 515}, kPartyBushNodes},
 }};
 
 } // namespace
 
-std::string DecorationGroup::numbered(const char* pattern, int n) {
+std::string DecorationGroup::itemPicture(int n) const {
     char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
+    std::snprintf(text, sizeof text, itemPictures.pattern, n);
     return text;
+}
+
+std::string DecorationGroup::marker() const {
+    const std::string pattern = itemPictures.pattern;
+    return pattern.substr(0, pattern.find("%d"));
 }
 
 std::optional<int> DecorationGroup::blockBaseOf(int tag) const {

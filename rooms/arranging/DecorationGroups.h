@@ -7,29 +7,32 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "assets/NameTypes.h"
 #include "engine/scene/Node.h"
 
 enum class DecorationLayout { Scenery, Table };
 
 struct DecorationGroup {
-    const char* name;           // the group node, a child of its layout's root
+    const char* name;                       // the group node, a child of its layout's root
     DecorationLayout layout;
-    int categoryIndex;          // its entry in the category strip
-    const char* stripPicture;   // that entry's picture
-    int listType;               // 1 to 11: the item list of the group
-    const char* itemPictures;   // the item list's pictures, "%d" from 1
-    int entries;                // the item list's length
-    std::vector<int> spots;     // placement spot tags, one per place
-    std::vector<int> bases;     // default decoration tags, one per place
-    const char* variantNodes;   // names of the first place's variants, "%d" from 1
-    const char* marker;         // what the item pictures' names contain
-    bool nested = false;        // "shu": its decorations are trees whose parts are touched
+    int categoryIndex;                      // its entry in the category strip
+    const char* stripPicture;               // that entry's picture
+    int listType;                           // 1 to 11: the item list of the group
+    assets::Frames itemPictures;            // the item list's pictures, "%d" from 1
+    std::vector<int> spots;                 // placement spot tags, one per place
+    std::vector<int> bases;                 // default decoration tags, one per place
+    std::span<const char* const> variants;  // names of the first place's variants, in list order
+    bool nested = false;                    // "shu": its decorations are trees whose parts are touched
 
-    // The name formed from a "%d" pattern and n.
-    static std::string numbered(const char* pattern, int n);
+    int entries() const { return itemPictures.count; }
+    // The rack's picture of entry n (from 1).
+    std::string itemPicture(int n) const;
+    // What every rack picture's name of the group contains: "_hua" for "_hua%d_buzhi.png".
+    std::string marker() const;
     // The base of the block holding `tag`: the block whose base it is, the
     // one it lies within, or the last one; none below the first base.
     std::optional<int> blockBaseOf(int tag) const;

@@ -5,11 +5,12 @@
 
 #include <cmath>
 
-#include "assets/AssetNames.h"
+#include "assets/sounds/names.h"
+#include "assets/toolkit/names.h"
 #include "engine/input/Listeners.h"
 #include "framework/GameData.h"
 #include "framework/ListMediator.h"
-#include "rooms/arranging/ArrangingNames.h"
+#include "assets/arranging/names.h"
 #include "toolkit/ADManager.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
@@ -27,7 +28,7 @@ bool Room_Arranging::init() {
     GameSoundManager::getInstance()->playBgSound(assets::kPartyMusic);
     loadLayouts();
     if (party_) {
-        if (Node* front = _firstLayer ? _firstLayer->childByName(arranging::kFrontLayerNode) : nullptr) {
+        if (Node* front = _firstLayer ? _firstLayer->childByName(assets::kPartyFrontLayerNode) : nullptr) {
             front->setLocalZOrder(-10);
         }
         initNodeVisiable();
@@ -35,7 +36,7 @@ bool Room_Arranging::init() {
         startDecorating();
     }
     if (_firstLayer) {
-        for (int tag : arranging::kCloudTags) setYunAction(_firstLayer->childByTag(tag));
+        for (int tag : kCloudTags) setYunAction(_firstLayer->childByTag(tag));
     }
     createMenuLayer(true);
     room_arrangingInstance = this;
@@ -50,20 +51,20 @@ bool Room_Arranging::init() {
 void Room_Arranging::loadLayouts() {
     // A layout that cannot be loaded is left out (the loader names the file):
     // the room still opens and its menu still leads out.
-    if (Node* background = GameReaderManager::getNodeReaderFile(arranging::kBackgroundLayout, "center", 1)) {
+    if (Node* background = GameReaderManager::getNodeReaderFile(assets::kPartyBackgroundLayout, "center", 1)) {
         addChild(background);
     }
-    _firstLayer = GameReaderManager::getNodeReaderFile(arranging::kSceneryLayout, "center", 4);
-    _roomLayer = GameReaderManager::getNodeReaderFile(arranging::kTableLayout, "center", 4);
-    _categoryBar = GameReaderManager::getNodeReaderFile(arranging::kCategoryBarLayout, "bottom", 0);
-    _rack = GameReaderManager::getNodeReaderFile(arranging::kRackLayout, "left_center", 0);
+    _firstLayer = GameReaderManager::getNodeReaderFile(assets::kPartySceneryLayout, "center", 4);
+    _roomLayer = GameReaderManager::getNodeReaderFile(assets::kPartyTableLayout, "center", 4);
+    _categoryBar = GameReaderManager::getNodeReaderFile(assets::kPartyBarLayout, "bottom", 0);
+    _rack = GameReaderManager::getNodeReaderFile(assets::kPartyRackLayout, "left_center", 0);
     for (Node* layout : {_firstLayer, _roomLayer, _categoryBar, _rack}) {
         if (layout) addChild(layout);
     }
     if (_roomLayer) {
         _roomScaleX = _roomLayer->scaleX();
         _roomScaleY = _roomLayer->scaleY();
-        _roomArea = _roomLayer->childByName(arranging::kRoomAreaNode);
+        _roomArea = _roomLayer->childByName(assets::kPartyRoomAreaNode);
     }
     if (_rack) _rack->setPosition(_rack->position().x - _rack->contentSize().width * 0.5f, _rack->position().y);
 }
@@ -84,7 +85,7 @@ bool Room_Arranging::onTouchBegan(Touch* touch) {
     if (getClickTargetNode() || getDropTargetNode()) return false;
     if (menuLayer() && menuLayer()->menuButton(touch, false, false)) return true;
     const Vec2 at = touch->location();
-    Node* close = _rack ? _rack->childByName(arranging::kRackCloseNode) : nullptr;
+    Node* close = _rack ? _rack->childByName(assets::kPartyRackCloseNode) : nullptr;
     if (_rack && _rack->isVisible() && GameOther::getIsClickNode(close, at)) {
         jiaziMoveOut();
         return true;

@@ -5,6 +5,7 @@
 // remembered decoration, the guests and the food). Its class-level members
 // carry the run's progress between visits.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     static constexpr int kListTag = 100;      // the list inside a list area
     static constexpr int kRackActionTag = 99; // the rack's slides
     static constexpr int kDarkCoverTag = 1201;
+    static constexpr int kGuideCupTag = 665;                    // the middle coffee cup
+    static constexpr std::array<int, 2> kCloudTags = {478, 477}; // children of the scenery layout
 
     // A new party room in the mode `_isParty` names.
     static Room_Arranging* create();

@@ -17,8 +17,9 @@ TEST_F(ArrangingLayouts, EveryGroupHoldsItsBlocksWithTheSpotListedFirst) {
         ASSERT_NE(node, nullptr);
         ASSERT_FALSE(node->children().empty());
         EXPECT_TRUE(g.isSpot(node->children().front()->tag()));
-        for (int n = 1; n <= g.entries; ++n) {
-            Node* first = node->childByName(DecorationGroup::numbered(g.variantNodes, n));
+        ASSERT_EQ(g.variants.size(), static_cast<std::size_t>(g.entries()));
+        for (int n = 1; n <= g.entries(); ++n) {
+            Node* first = node->childByName(g.variants[static_cast<std::size_t>(n - 1)]);
             ASSERT_NE(first, nullptr) << n;
             const int offset = first->tag() - g.bases.front();
             for (std::size_t b = 0; b < g.bases.size(); ++b) {
