@@ -3,13 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "assets/arranging/names.h"
+
 using namespace engine;
 
 namespace {
 
 constexpr int kOverlayTag = 99;
 // Strip pictures drawn upright that look better leaning in the strip.
-constexpr std::array<std::string_view, 3> kLeaning = {"_chazi_buzhi.png", "_daozi_buzhi.png", "_shaozi_buzhi.png"};
+constexpr std::array<std::string_view, 3> kLeaning = {assets::kPartyForkStrip, assets::kPartyKnifeStrip,
+                                                      assets::kPartySpoonStrip};
 
 } // namespace
 

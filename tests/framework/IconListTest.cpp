@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/GameStage.h"
+#include "assets/arranging/names.h"
 #include "framework/GameData.h"
 #include "framework/GameListIconMediator.h"
 #include "framework/ListMediator.h"
@@ -203,10 +204,10 @@ TEST_F(IconList, BadgesJoinTheBadgeListAndTheGetFreeBadgeSitsOnThePicture) {
 }
 
 TEST_F(IconList, CutleryStripPicturesLeanAndOverlaysSitOnThePicture) {
-    pictures({{"_chazi_buzhi.png", 40, 40}});
-    GameListIconMediator* fork = GameListIconMediator::initSprite(0, "_chazi_buzhi.png", "", "star.png");
+    pictures({{assets::kPartyForkStrip, 40, 40}});
+    GameListIconMediator* fork = GameListIconMediator::initSprite(0, assets::kPartyForkStrip, "", "star.png");
     EXPECT_EQ(fork->picture()->rotation(), 30);
-    EXPECT_EQ(fork->picture()->name(), "_chazi_buzhi.png");
+    EXPECT_EQ(fork->picture()->name(), assets::kPartyForkStrip);
     Node* overlay = fork->picture()->childByTag(99);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->position(), (Vec2{20, 20}));
