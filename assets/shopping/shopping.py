@@ -350,7 +350,8 @@ def witch_movements():
     hat = _up(witch.HAT_BRIM)[1] - _up(witch.NECK)[1]
     # 0: happy, once the teapot is in the basket: she bobs and twirls her wand.
     happy = rig.movement("kaixin", 48, {
-        "witch": [ease(0, y=0), ease(12, y=10, scaleY=WITCH_SCALE * 0.98), ease(24, y=0), ease(36, y=10), (48, {"y": 0})],
+        "witch": [ease(0, y=0), ease(12, y=14), ease(20, y=0, scaleY=WITCH_SCALE * 0.94), ease(24, y=0), ease(36, y=14),
+                  ease(44, y=0, scaleY=WITCH_SCALE * 0.94), (48, {"y": 0})],
         "shou1": [ease(0, rotation=wand), ease(12, rotation=wand + 30), ease(24, rotation=wand - 10),
                   ease(36, rotation=wand + 30), (48, {"rotation": wand})],
         "tou": [ease(0, rotation=0), ease(24, rotation=8), (48, {"rotation": 0})],
