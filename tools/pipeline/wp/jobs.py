@@ -106,7 +106,7 @@ def text_file(name, text, kind="text"):
 def layout(name, text):
     """A layout whose source text is made by the asset source itself."""
     compiler = os.path.join(_LIB, "..", "..", "layoutc.py")
-    return Job(name, "layout", _digest("layout", text, _source_of([compiler])), write_layout, (text,))
+    return Job(name, "layout", digest("layout", text, _source_of([compiler])), write_layout, (text,))
 
 
 def copy(name, source):
