@@ -1,0 +1,319 @@
+"""A player bot for Witch Party.
+
+It drives `witchparty --headless` through a pipe, one script line at a
+time (the language is in the README, "Running headless"), and sees the game
+only as a player would: the scene dump tells it what is on the screen, by
+node name, picture and place, and it touches what is shown. It never reads
+the game's code.
+
+    with Game(program, out_dir) as game:
+        game.until("the street", lambda s: s.shown("fangjian1"))
+        game.tap(game.scene().one("bg_fangzi3_xuanze"))
+
+When a stage does not come the bot stops with `Stuck`: what it looked for,
+the screen it was on, and a screenshot and the dump saved beside the
+stage pictures.
+"""
+
+import json
+import os
+import re
+import subprocess
+
+WINDOW = (1024, 768)
+
+
+class Stuck(Exception):
+    """A stage the bot waited for did not come, or the program failed."""
+
+
+class Box:
+    """A rectangle in window pixels, origin bottom left."""
+
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    @classmethod
+    def of(cls, data):
+        return cls(data["x"], data["y"], data["width"], data["height"])
+
+    @property
+    def centre(self):
+        return (self.x + self.width / 2, self.y + self.height / 2)
+
+    def contains(self, point):
+        px, py = point
+        return self.x <= px <= self.x + self.width and self.y <= py <= self.y + self.height
+
+    def on_screen(self):
+        """Some of it lies inside the window."""
+        w, h = WINDOW
+        return self.x < w and self.y < h and self.x + self.width > 0 and self.y + self.height > 0
+
+    def __repr__(self):
+        return f"({self.x:.0f}, {self.y:.0f}, {self.width:.0f} x {self.height:.0f})"
+
+
+class Bone:
+    """A bone of a skeletal animation: its name and the box of what it shows."""
+
+    def __init__(self, data, armature):
+        self.name = data["name"]
+        self.display = data["display"]
+        self.box = Box.of(data["box"])
+        self.armature = armature
+
+    @property
+    def shown(self):
+        return self.armature.shown and self.display >= 0
+
+    @property
+    def centre(self):
+        return self.box.centre
+
+    def __repr__(self):
+        return f"bone {self.name!r} of {self.armature.name!r} at {self.box}"
+
+
+class Node:
+    """One node of the scene dump."""
+
+    def __init__(self, data, parent=None):
+        self.cls = data["class"]
+        self.name = data["name"]
+        self.tag = data["tag"]
+        self.visible = data["visible"]
+        self.opacity = data["opacity"]
+        self.actions = data["actions"]
+        self.picture = data.get("picture", "")
+        self.box = Box.of(data["box"])
+        self.parent = parent
+        self.bones = [Bone(b, self) for b in data.get("bones", [])]
+        self.children = [Node(c, self) for c in data["children"]]
+
+    @property
+    def shown(self):
+        """Drawn: it and every node above it visible, and not faded out."""
+        node = self
+        while node:
+            if not node.visible or node.opacity == 0:
+                return False
+            node = node.parent
+        return True
+
+    @property
+    def centre(self):
+        return self.box.centre
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+    def bone(self, name):
+        return next((b for b in self.bones if b.name == name), None)
+
+    def __repr__(self):
+        label = self.name or self.picture or self.cls
+        return f"{self.cls} {label!r} at {self.box}"
+
+
+class Scene:
+    """A scene dump, with the searches a player's eye makes."""
+
+    def __init__(self, data):
+        self.root = Node(data)
+
+    @property
+    def screen(self):
+        """The class of the screen on the stage; for a room, the room's."""
+        layers = self.root.children
+        if not layers:
+            return ""
+        top = layers[0]
+        if top.cls == "GameScene" and top.children:
+            return top.children[0].cls
+        return top.cls
+
+    def all(self, name=None, picture=None, shown=True):
+        """Nodes with that name (and/or picture), only shown ones unless told."""
+        return [n for n in self.root.walk()
+                if (name is None or n.name == name) and (picture is None or n.picture == picture)
+                and (not shown or n.shown)]
+
+    def first(self, name=None, picture=None, shown=True):
+        found = self.all(name, picture, shown)
+        return found[0] if found else None
+
+    def one(self, name=None, picture=None):
+        """The one shown node of that name; Stuck when there is none."""
+        found = self.first(name, picture)
+        if found is None:
+            raise Stuck(f"nothing shown named {name or picture!r} on {self.screen}")
+        return found
+
+    def shown(self, name=None, picture=None):
+        return self.first(name, picture) is not None
+
+    def bone(self, armature, bone):
+        node = self.first(armature)
+        return node.bone(bone) if node else None
+
+    def named_shown(self):
+        """Names of the shown nodes, for messages."""
+        return sorted({n.name for n in self.root.walk() if n.name and n.shown})
+
+
+class Game:
+    """One run of the program, driven line by line."""
+
+    def __init__(self, program, out_dir, *, assets=None, seed=None, draw=True, args=(), name="game"):
+        os.makedirs(out_dir, exist_ok=True)
+        self.out_dir = out_dir
+        self.name = name
+        self.shots = 0
+        self.stderr_path = os.path.join(out_dir, f"{name}.log")
+        command = [program, "--headless"]
+        if assets:
+            command += ["--assets", assets]
+        command += list(args)
+        self._stderr = open(self.stderr_path, "w")
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self._stderr, text=True, bufsize=1)
+        if seed is not None:
+            self.command(f"seed {seed}")
+        if not draw:
+            self.command("draw off")
+
+    # ---- the pipe -----------------------------------------------------------
+
+    def command(self, line):
+        """Sends one line; gives the report lines printed before its "ok"."""
+        try:
+            self.process.stdin.write(line + "\n")
+            self.process.stdin.flush()
+        except (BrokenPipeError, OSError):
+            self._died(line)
+        printed = []
+        while True:
+            reply = self.process.stdout.readline()
+            if not reply:
+                self._died(line)
+            reply = reply.rstrip("\n")
+            if reply == "ok":
+                return printed
+            if reply.startswith("error: "):
+                raise Stuck(f"the game refused {line!r}: {reply}")
+            printed.append(reply)
+
+    def _died(self, line):
+        code = self.process.wait(timeout=30)
+        self._stderr.flush()
+        with open(self.stderr_path) as log:
+            tail = log.readlines()[-15:]
+        raise Stuck(f"the game ended (exit code {code}) at {line!r}; its last lines:\n" + "".join(tail))
+
+    def report(self, what):
+        lines = self.command(f"{what} -")
+        return json.loads(lines[-1])
+
+    def close(self):
+        if self.process.poll() is None:
+            try:
+                self.command("quit")
+            except Stuck:
+                pass
+            self.process.stdin.close()
+            self.process.wait(timeout=60)
+        self.process.stdout.close()
+        self._stderr.close()
+        return self.process.returncode
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # ---- what the player sees -----------------------------------------------
+
+    def scene(self):
+        return Scene(self.report("dump"))
+
+    def progress(self):
+        return self.report("progress")
+
+    def live(self):
+        return self.report("live")
+
+    def resident_kb(self):
+        """Resident memory of the program now, in KiB."""
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+    def shot(self, stage):
+        """Saves a screenshot of this stage beside the others, numbered."""
+        self.shots += 1
+        slug = re.sub(r"[^a-z0-9]+", "-", stage.lower()).strip("-")
+        path = os.path.join(self.out_dir, f"{self.name}-{self.shots:02d}-{slug}.png")
+        self.command(f"shot {path}")
+        return path
+
+    def until(self, what, test, timeout=10.0, step=0.1):
+        """Lets the game run until test(scene) gives something; gives it (the
+        scene, when the test gives True). Stuck, with a screenshot and the
+        dump, when it does not come in time."""
+        waited = 0.0
+        while True:
+            scene = self.scene()
+            found = test(scene)
+            if found:
+                return scene if found is True else found
+            if waited >= timeout:
+                self.fail(f"waited {timeout:g} s for {what}", scene)
+            self.wait(step)
+            waited += step
+
+    def fail(self, message, scene=None):
+        scene = scene or self.scene()
+        slug = re.sub(r"[^a-z0-9]+", "-", message.lower()).strip("-")[:60]
+        picture = os.path.join(self.out_dir, f"{self.name}-FAILED-{slug}.png")
+        dump = os.path.join(self.out_dir, f"{self.name}-FAILED-{slug}.json")
+        self.command(f"shot {picture}")
+        self.command(f"dump {dump}")
+        raise Stuck(f"{message}\n  on the screen {scene.screen}, showing: {', '.join(scene.named_shown())}"
+                    f"\n  screenshot {picture}\n  dump {dump}")
+
+    # ---- what the player does -----------------------------------------------
+
+    def wait(self, seconds):
+        self.command(f"wait {seconds:g}")
+
+    @staticmethod
+    def _point(target):
+        x, y = target if isinstance(target, tuple) else target.centre
+        return f"{x:.1f} {y:.1f}"
+
+    def tap(self, target):
+        """Taps a node's or bone's centre, or a point (x, y)."""
+        self.command(f"tap {self._point(target)}")
+
+    def drag(self, source, target, seconds=0.6):
+        """Takes what is at `source` and moves it, a step a frame, to `target`."""
+        self.command(f"drag {self._point(source)} {self._point(target)} {seconds:g}")
+
+    def back(self):
+        self.command("key back")
+
+
+def start(test_name, **options):
+    """A new run of the program that ctest names (WITCHPARTY, default
+    build/witchparty), saving its pictures in E2E_OUT/<test_name>
+    (default build/e2e)."""
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    program = os.environ.get("WITCHPARTY", os.path.join(root, "build", "witchparty"))
+    out = os.path.join(os.environ.get("E2E_OUT", os.path.join(root, "build", "e2e")), test_name)
+    return Game(program, out, name=test_name, **options)
