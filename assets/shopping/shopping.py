@@ -242,15 +242,9 @@ def basket_picture(front):
     return c, -bx / bw, 1 + by / bh
 
 
-WITCH_PARTS = {  # bone -> (picture, witch part, options)
-    "tui": (N.kShopWitchLegs, "legs", {}),
-    "shenti": (N.kShopWitchBody, "body", {}),
-    "shou1": (N.kShopWitchLeftArm, "arm", {"side": -1}),
-    "shou2": (N.kShopWitchRightArm, "arm", {"side": 1}),
-    "mofabang": (N.kShopWitchWand, "wand", {}),
-    "tou": (N.kShopWitchHead, "head", {}),
-    "maozi": (N.kShopWitchHat, "hat", {}),
-}
+WITCH_PARTS = {"tui": N.kShopWitchLegs, "shenti": N.kShopWitchBody, "shou1": N.kShopWitchLeftArm,
+               "shou2": N.kShopWitchRightArm, "mofabang": N.kShopWitchWand, "tou": N.kShopWitchHead,
+               "maozi": N.kShopWitchHat}  # the witch's bones and their pictures
 BASKET_FRONT = N.kShopBasketFront
 BASKET_BACK = N.kShopBasketBack
 WITCH_SCALE = 0.6
@@ -307,10 +301,8 @@ def _rotate(p, degrees):
 
 
 def witch_bones():
-    a = {bone: witch.part_picture(part, **opts)[1:] for bone, (_, part, opts) in WITCH_PARTS.items()}
-
     def shown(bone_name):
-        return [(WITCH_PARTS[bone_name][0], *a[bone_name])]
+        return [witch.rig_display(bone_name, WITCH_PARTS[bone_name])]
     hx, hy = _up(witch.HAT_BRIM)
     nx, ny = _up(witch.NECK)
     # The basket hangs from the hand of her left arm.
@@ -379,7 +371,6 @@ def jobs(ctx):
             wpjobs.picture(BASKET_FRONT, basket_picture(True)[0]),
             wpjobs.picture(BASKET_BACK, basket_picture(False)[0])]
     out += [wpjobs.picture(N.kShopBasketGoods[place_on_list(g)], in_basket_picture(g, size)) for g, _, size in IN_BASKET]
-    for pic, part, opts in WITCH_PARTS.values():
-        out.append(wpjobs.picture(pic, witch.part_picture(part, **opts)[0]))
+    out += [wpjobs.picture(name, canvas) for name, canvas in witch.rig_pictures(WITCH_PARTS)]
     out.append(rig.armature(N.kShopWitch, witch_bones(), witch_movements()))
     return out

@@ -54,15 +54,9 @@ def sparkle():
 
 # --- the opening animation ------------------------------------------------------
 
-PARTS = {  # bone -> (picture, witch part, options)
-    "tui": (N.kTitleWitchLegs, "legs", {}),
-    "shenti": (N.kTitleWitchBody, "body", {}),
-    "shou1": (N.kTitleWitchLeftArm, "arm", {"side": -1}),
-    "shou2": (N.kTitleWitchRightArm, "arm", {"side": 1}),
-    "mofabang": (N.kTitleWitchWand, "wand", {}),
-    "tou": (N.kTitleWitchHead, "head", {}),
-    "maozi": (N.kTitleWitchHat, "hat", {}),
-}
+PARTS = {"tui": N.kTitleWitchLegs, "shenti": N.kTitleWitchBody, "shou1": N.kTitleWitchLeftArm,
+         "shou2": N.kTitleWitchRightArm, "mofabang": N.kTitleWitchWand, "tou": N.kTitleWitchHead,
+         "maozi": N.kTitleWitchHat}  # the witch's bones and their pictures
 BUTTON = N.kTitleTouchBone  # the bone of the play button
 
 WITCH_AT = (-250, -330)   # her feet, in the armature's space (its origin is the window centre)
@@ -75,16 +69,9 @@ def _up(p):
     return p[0], -p[1]
 
 
-def _anchors():
-    return {bone: witch.part_picture(part, **opts)[1:] for bone, (_, part, opts) in PARTS.items()}
-
-
 def bones():
-    a = _anchors()
-
     def shown(bone_name):
-        pic = PARTS[bone_name][0]
-        return [(pic, *a[bone_name])]
+        return [witch.rig_display(bone_name, PARTS[bone_name])]
     hx, hy = _up(witch.HAT_BRIM)
     nx, ny = _up(witch.NECK)
     return [
@@ -93,7 +80,7 @@ def bones():
         rig.bone("shenti", *_up(witch.NECK), parent="witch", z=1, pictures=shown("shenti")),
         rig.bone("shou1", *_up(witch.SHOULDER_L), parent="witch", z=2, rotation=10, pictures=shown("shou1")),
         rig.bone("tou", nx, ny, parent="witch", z=3,
-                 pictures=shown("tou") + [(N.kTitleWitchBlink, *a["tou"])]),
+                 pictures=shown("tou") + [witch.rig_display("tou", N.kTitleWitchBlink)]),
         rig.bone("maozi", hx - nx, hy - ny, parent="tou", z=4, rotation=-6, pictures=shown("maozi")),
         rig.bone("shou2", *_up(witch.SHOULDER_R), parent="witch", z=6, rotation=-150, pictures=shown("shou2")),
         rig.bone("mofabang", *_up(witch.HAND), parent="shou2", z=5, rotation=180, pictures=shown("mofabang")),
@@ -146,8 +133,7 @@ def jobs(ctx):
            wpjobs.picture(N.kTitleWords, title_words()),
            wpjobs.picture(N.kPlayButton, play_button()),
            wpjobs.picture(N.kTitleSparklePiece, sparkle())]
-    for pic, part, opts in PARTS.values():
-        out.append(wpjobs.picture(pic, witch.part_picture(part, **opts)[0]))
+    out += [wpjobs.picture(name, canvas) for name, canvas in witch.rig_pictures(PARTS)]
     out.append(wpjobs.picture(N.kTitleWitchBlink, witch.part_picture("head", eyes_open=False)[0]))
     out.append(rig.armature(N.kTitleAnimation, bones(), movements()))
     out.append(particles.effect(N.kTitleSparkles, N.kTitleSparklePiece,

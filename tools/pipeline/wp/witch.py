@@ -150,6 +150,22 @@ def draw_hand(c, x, y, scale, arm_r, flip=False):
     c.shape(circle(hx, hy, 15 * scale), P.SKIN, light=False, depth=3 * scale, outline=P.OUTLINE * scale)
 
 
+# The bones of a rig of the witch, and the part (with its options) each shows.
+RIG = {"tui": ("legs", {}), "shenti": ("body", {}), "shou1": ("arm", {"side": -1}), "shou2": ("arm", {"side": 1}),
+       "mofabang": ("wand", {}), "tou": ("head", {}), "maozi": ("hat", {})}
+
+
+def rig_display(bone, picture):
+    """A display of a rig bone: `picture`, anchored at the pivot of the bone's part."""
+    part, options = RIG[bone]
+    return (picture, *part_picture(part, **options)[1:])
+
+
+def rig_pictures(pictures):
+    """(name, canvas) of each part of a rig; `pictures` maps the RIG bones to picture names."""
+    return [(pictures[bone], part_picture(part, **options)[0]) for bone, (part, options) in RIG.items()]
+
+
 def part_picture(part, **options):
     """One part alone on its own picture; returns (canvas, anchorX, anchorY),
     the anchor being the part's pivot (engine anchors count from the bottom)."""
