@@ -42,6 +42,15 @@ TEST_F(LockedShop, AGreyGoodTakesTheTouchAndDoesNothing) {
     EXPECT_EQ(room()->childByTag(GameOther::kSlidingHandTag), nullptr) << "the first touch takes the hand away";
 }
 
+TEST_F(LockedShop, TheBackKeyAsksTheHostForItsMessage) {
+    int asked = 0;
+    HostBridge::shared().defineVoidMethod(kHostHelperClass, "showMessage", [&] { ++asked; });
+    app_->keyRelease(keys::kBack);
+    app_->step();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(screen(), "GameScene");
+}
+
 TEST_F(LockedShop, SwipesDoNothing) {
     const float x = shelvesX();
     drag(kFloor, kFloor + Vec2{-300, 0}, 6); // a quick one, that would glide
@@ -124,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Swipes, OpenShopSwipe,
 
 TEST_F(OpenShop, AGoodDroppedOutsideTheBasketFliesBackToItsShelf) {
     bringIntoView("kafeibei_shangcheng");
+    const float x = shelvesX();
     drag(middleOf(good("kafeibei_shangcheng")), {900, 600});
+    EXPECT_EQ(shelvesX(), x) << "a drag that starts on a good does not swipe the shelves";
     EXPECT_FALSE(good("kafeibei_shangcheng")->isVisible()) << "its copy is on the way back";
     app_->step(frames(0.3) + 1);
     EXPECT_TRUE(good("kafeibei_shangcheng")->isVisible());
