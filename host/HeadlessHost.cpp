@@ -105,7 +105,8 @@ int runHeadless(const HostOptions& options) {
     int result = 0;
     {
         engine::HeadlessApp headless(window->drawableSize(), app.get());
-        renderer.attachTo(headless.stage());
+        // Each frame is finished before the next (see Window::present).
+        renderer.attachTo(headless.stage(), [&window] { window->present(); });
         reportRewardIfAsked(options);
         headless.step(); // the first frame: the first scene shows when the script starts
         ScriptRunner runner(headless, audio, bridge,

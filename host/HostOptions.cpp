@@ -66,6 +66,8 @@ std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::s
             options.fullscreen = true;
         } else if (arg == "--mute") {
             options.mute = true;
+        } else if (arg == "--no-vsync") {
+            options.vsync = false;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -90,6 +92,7 @@ std::string usageText() {
            "  --window WxH         window size in pixels (default 1024x768)\n"
            "  --fullscreen         fill the screen\n"
            "  --mute               no sound (no audio device is opened)\n"
+           "  --no-vsync           swap frames without waiting for the display (still 60 a second)\n"
            "  --assets DIR         the asset folder (default: the built one)\n"
            "  --reward-ready COUNT report a ready rewarded video at start-up\n"
            "  --headless           render offscreen on a fixed 60 Hz clock, driven by a script\n"

@@ -20,6 +20,7 @@ struct HostOptions {
     int windowHeight = 768;
     bool fullscreen = false;
     bool mute = false;                // no audio device is opened: silence
+    bool vsync = true;                // a window's buffer swaps wait for the display's refresh
     std::string assets;               // asset root; empty means the built one
     std::optional<int> rewardReady;   // report a ready rewarded video with this count at start-up
     bool headless = false;            // offscreen, on the deterministic clock

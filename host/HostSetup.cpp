@@ -52,6 +52,7 @@ std::unique_ptr<engine::Window> openWindow(const HostOptions& options, const eng
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen && !offscreen;
+    window.vsync = options.vsync;
     window.surface = app.surfaceAttributes();
     window.offscreen = offscreen;
     engine::WindowFailure failure;

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -107,10 +108,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, WindowFailure
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(failure, WindowFailure::Kind::NoContext, std::move(message));
     }
-    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     keepLoadedLibraries();
     gpu::contextCreated();
-    return std::unique_ptr<Window>(new Window(window, context));
+    return std::unique_ptr<Window>(new Window(window, context, options.offscreen));
 }
 
 Window::~Window() {
@@ -127,6 +128,12 @@ Size Window::drawableSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    if (offscreen_) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
+}
 
 } // namespace engine

@@ -37,6 +37,8 @@ struct WindowOptions {
     // else SDL tries the drivers that show a window (never "offscreen" or
     // "dummy", so a window nobody can see is never opened).
     bool offscreen = false;
+    // Buffer swaps wait for the display's refresh (an offscreen window has none).
+    bool vsync = true;
 };
 
 // Why a window did not open.
@@ -63,16 +65,21 @@ public:
     // The drawable size in pixels (may differ from the asked size on
     // high-density screens or when fullscreen).
     Size drawableSize() const;
-    // Shows what was drawn since the last call (swaps the buffers).
+    // Shows what was drawn since the last call (swaps the buffers). An
+    // offscreen window has nothing to show: it waits until the frame is
+    // drawn, so that a software rasteriser never piles up unfinished frames
+    // (and the memory they hold) while the program runs ahead.
     void present();
     // The SDL window, for the host's event handling; owned by this object.
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
-    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    Window(SDL_Window* window, void* context, bool offscreen)
+        : window_(window), context_(context), offscreen_(offscreen) {}
 
     SDL_Window* window_;
     void* context_; // SDL_GLContext
+    bool offscreen_;
 };
 
 } // namespace engine

@@ -80,8 +80,11 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::current() { return currentRenderer; }
 
-void Renderer::attachTo(Stage& stage) {
-    stage.setDrawHook([this](Scene* scene) { drawFrame(scene); });
+void Renderer::attachTo(Stage& stage, std::function<void()> present) {
+    stage.setDrawHook([this, present = std::move(present)](Scene* scene) {
+        drawFrame(scene);
+        if (present) present();
+    });
 }
 
 void Renderer::afterNextFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }

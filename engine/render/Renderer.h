@@ -70,8 +70,10 @@ public:
     // to opaque black, draws the tree, sends every batch, then runs the
     // tasks queued for after this frame. A null scene only clears.
     void drawFrame(Scene* scene);
-    // Makes drawFrame the stage's draw hook (until the stage shuts down).
-    void attachTo(Stage& stage);
+    // Makes drawFrame the stage's draw hook (until the stage shuts down);
+    // `present`, when given, runs after each frame is drawn (the headless
+    // host finishes the frame there: Window::present).
+    void attachTo(Stage& stage, std::function<void()> present = {});
     // Runs `task` once, right after the next frame has been drawn. Tasks
     // still waiting when the renderer goes are dropped without running.
     void afterNextFrame(std::function<void()> task);

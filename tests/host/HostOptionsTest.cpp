@@ -20,6 +20,7 @@ TEST(HostOptions, DefaultsToAWindowOf1024By768WithSound) {
     EXPECT_EQ(o.windowWidth, 1024);
     EXPECT_EQ(o.windowHeight, 768);
     EXPECT_FALSE(o.fullscreen || o.mute || o.headless || o.help || o.version);
+    EXPECT_TRUE(o.vsync);
     EXPECT_FALSE(o.rewardReady.has_value());
     EXPECT_TRUE(o.assets.empty());
 }
@@ -27,10 +28,11 @@ TEST(HostOptions, DefaultsToAWindowOf1024By768WithSound) {
 TEST(HostOptions, ReadsEveryOption) {
     const HostOptions o = parsed({"--window", "800x600", "--fullscreen", "--mute", "--assets", "/a", "--reward-ready",
                                   "3", "--headless", "--script", "run.txt", "--pictures", "/p", "--audio", "record",
-                                  "--verbose", "--help", "--version"});
+                                  "--verbose", "--help", "--version", "--no-vsync"});
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_TRUE(o.fullscreen && o.mute && o.headless && o.verbose && o.help && o.version);
+    EXPECT_FALSE(o.vsync);
     EXPECT_EQ(o.audio, HeadlessAudio::Recorded);
     EXPECT_EQ(o.assets, "/a");
     EXPECT_EQ(o.rewardReady, 3);
