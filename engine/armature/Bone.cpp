@@ -52,9 +52,15 @@ void Bone::changeDisplay(int index) {
 }
 
 Affine Bone::armatureTransform() const {
-    const Affine local = poseTransform(pose_.position + position(), pose_.rotation + rotation(),
-                                       pose_.scaleX * scaleX(), pose_.scaleY * scaleY());
-    return parent_ ? parent_->armatureTransform() * local : local;
+    const Affine parent = parent_ ? parent_->armatureTransform() : Affine::identity();
+    const Placement now{pose_.position + position(), pose_.rotation + rotation(), pose_.scaleX * scaleX(),
+                        pose_.scaleY * scaleY(), parent_ ? parent_->revision_ : 0};
+    if (revision_ == 0 || !(now == placedBy_)) {
+        armature_ = parent * poseTransform(now.position, now.rotation, now.scaleX, now.scaleY);
+        placedBy_ = now;
+        ++revision_;
+    }
+    return armature_;
 }
 
 Rect Bone::displayBoundingBox() const {

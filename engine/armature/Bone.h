@@ -42,7 +42,10 @@ public:
     // Shows display `index`, or none for -1; other indices are ignored.
     void changeDisplay(int index);
 
-    // Bone space → armature space.
+    // Bone space → armature space. Kept from one call to the next until the
+    // bone's pose, its own position, rotation or scale, or a parent bone's
+    // transform changes, so a bone a movement holds still costs no
+    // recomputation however often it is drawn or hit-tested.
     Affine armatureTransform() const;
     // The bone's origin in the armature's space.
     Vec2 positionInArmature() const { return armatureTransform().apply(Vec2{}); }
@@ -56,9 +59,20 @@ protected:
     Bone() { setClassName("Bone"); }
 
 private:
+    // What the kept transform was made from.
+    struct Placement {
+        Vec2 position;
+        float rotation = 0, scaleX = 1, scaleY = 1;
+        std::uint64_t parentRevision = 0;
+        bool operator==(const Placement&) const = default;
+    };
+
     Bone* parent_ = nullptr;
     BonePose pose_;
     std::vector<Sprite*> displays_; // children of this bone
+    mutable Placement placedBy_;
+    mutable Affine armature_;
+    mutable std::uint64_t revision_ = 0; // counts the transforms made; 0: none yet
 };
 
 } // namespace engine

@@ -137,6 +137,16 @@ TEST_F(Skeleton, ChildBonesFollowTheirParentAndTheArmaturePlacement) {
     EXPECT_NEAR(world.x, 400, kEps);
     EXPECT_NEAR(world.y, 280, kEps);
     EXPECT_NEAR(head->nodeToWorldTransform().apply(Vec2{}).x, 400, kEps);
+
+    // A parent moved or turned after the child was placed carries the child along.
+    Bone* body = witch->bone("body");
+    body->setPosition(10, 0);
+    EXPECT_NEAR(head->positionInArmature().x, 110, kEps);
+    body->setRotation(90); // clockwise: the head, 40 above the body, goes 40 to its right
+    EXPECT_NEAR(head->positionInArmature().x, 150, kEps);
+    EXPECT_NEAR(head->positionInArmature().y, 50, kEps);
+    head->setPosition(0, 5); // its own adjustment, turned with the body
+    EXPECT_NEAR(head->positionInArmature().x, 155, kEps);
 }
 
 TEST_F(Skeleton, ABoneScaledToZeroShrinksUnderAnyMovementAndComesBack) {
