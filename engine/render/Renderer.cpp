@@ -166,6 +166,21 @@ TexCoords texCoordsOf(const Texture& texture, const Rect& rect) {
 void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& world, const Rect& local,
                         const TexCoords& coords, Color3 color, std::uint8_t opacity, BlendMode blend) {
     if (!texture || opacity == 0) return;
+    // Corners in clip space, in the order the index pattern expects: bottom
+    // left, bottom right, top left, top right.
+    const Affine m = projection_ * world;
+    const Vec2 corners[4] = {m.apply(Vec2{local.minX(), local.minY()}), m.apply(Vec2{local.maxX(), local.minY()}),
+                             m.apply(Vec2{local.minX(), local.maxY()}), m.apply(Vec2{local.maxX(), local.maxY()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    // A quad wholly outside what can be drawn adds nothing, and is left out
+    // before it can end a batch.
+    if (x1 < visible_.minX() || x0 > visible_.maxX() || y1 < visible_.minY() || y0 > visible_.maxY()) return;
     if (!program) program = ShaderProgram::standardTextured();
     if (texture != batchTexture_ || program != batchProgram_ || blend != batchBlend_ ||
         quads_ == kMaxQuadsPerCall) {
@@ -175,27 +190,19 @@ void Renderer::drawQuad(Texture* texture, ShaderProgram* program, const Affine& 
         batchProgram_ = program;
         batchBlend_ = blend;
     }
-    const Affine m = projection_ * world;
     const unsigned a = opacity;
     const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(color.r * a / 255),
                                   static_cast<std::uint8_t>(color.g * a / 255),
                                   static_cast<std::uint8_t>(color.b * a / 255), opacity};
-    // Corners in the order the index pattern expects: bottom left, bottom
-    // right, top left, top right.
-    const float xs[2] = {local.minX(), local.maxX()};
-    const float ys[2] = {local.minY(), local.maxY()};
     const float us[2] = {coords.left, coords.right};
     const float vs[2] = {coords.bottom, coords.top};
     Vertex* out = &vertices_[quads_ * 4];
-    for (int row = 0; row < 2; ++row) {
-        for (int col = 0; col < 2; ++col, ++out) {
-            const Vec2 p = m.apply(Vec2{xs[col], ys[row]});
-            out->x = p.x;
-            out->y = p.y;
-            std::copy(rgba, rgba + 4, out->color);
-            out->u = us[col];
-            out->v = vs[row];
-        }
+    for (int i = 0; i < 4; ++i, ++out) {
+        out->x = corners[i].x;
+        out->y = corners[i].y;
+        std::copy(rgba, rgba + 4, out->color);
+        out->u = us[i & 1];
+        out->v = vs[i >> 1];
     }
     ++quads_;
 }
@@ -251,6 +258,14 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyScissor() {
+    // What can be drawn, in clip space: the whole target, or the clip.
+    visible_ = Rect{-1, -1, 2, 2};
+    if (!clips_.empty()) {
+        const Rect& c = clips_.back();
+        const Vec2 lo = projection_.apply(Vec2{c.minX(), c.minY()});
+        const Vec2 hi = projection_.apply(Vec2{c.maxX(), c.maxY()});
+        visible_ = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
     if (clips_.empty()) {
         glDisable(GL_SCISSOR_TEST);
         return;

@@ -8,7 +8,8 @@
 // cascades from), and calls the node's draw hook; nodes add quads through
 // drawQuad. Consecutive quads with the same texture, program and blend mode
 // go out in one draw call; a change of any of them or of the clipping
-// rectangle ends the batch. Clipping rectangles nest: each is intersected with its parent's; a
+// rectangle ends the batch. A quad wholly outside the target, or outside
+// the clipping rectangle, is left out: it is not counted, sent or batched. Clipping rectangles nest: each is intersected with its parent's; a
 // turned clipping node clips to the upright box around its turned rectangle.
 //
 // Alpha is premultiplied on the GPU: textures are uploaded premultiplied,
@@ -139,6 +140,7 @@ private:
     std::vector<Target> targets_;
     std::vector<Rect> clips_; // in target pixels, already intersected
     Affine projection_;       // target pixels to clip space
+    Rect visible_{-1, -1, 2, 2}; // what can be drawn, in clip space
     std::vector<std::function<void()>> afterFrame_;
     FrameStats counting_;
     FrameStats last_;

@@ -14,7 +14,8 @@ struct Run {
     // One letter per quad, in drawing order: A or B picks the texture, a
     // lower-case letter gives the sprite its own program, '+' is an additive
     // quad of texture A, '|' puts what follows inside a clipping node, '0'
-    // inside one that is clipped away entirely (it is out of view).
+    // inside one that is clipped away entirely (it is out of view); 'x' is a
+    // sprite of texture B wholly outside the window.
     const char* sprites;
     unsigned drawCalls;
 };
@@ -42,6 +43,12 @@ TEST_P(RenderBatching, CountsOneDrawCallPerRunOfEqualState) {
             parent->addChild(BlendedQuad::create(textures[0], BlendMode::Additive));
             continue;
         }
+        if (*c == 'x') {
+            auto* outside = Sprite::createWithTexture(textures[1]);
+            outside->setPosition(-50, 10);
+            parent->addChild(outside);
+            continue;
+        }
         const bool lower = *c >= 'a';
         auto* sprite = Sprite::createWithTexture(textures[(lower ? *c - 'a' : *c - 'A')]);
         sprite->setPosition(10, 10);
@@ -58,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(RenderRuns, RenderBatching,
                                            Run{"same program twice", "aa", 1}, Run{"clipping ends a run", "AA|AA", 2},
                                            Run{"blend mode ends a run", "AA++A", 3},
                                            Run{"out of view", "AA0BB", 1},
+                                           Run{"outside the window", "AAxAA", 1},
                                            Run{"empty scene", "", 0}));
 
 TEST_F(RenderTest, RenderDrawsTenThousandSpritesOfOneTextureInOneCall) {
@@ -70,6 +78,29 @@ TEST_F(RenderTest, RenderDrawsTenThousandSpritesOfOneTextureInOneCall) {
     drawFrame();
     EXPECT_EQ(renderer_->lastFrame().drawCalls, 1u);
     EXPECT_EQ(renderer_->lastFrame().quads, 10000u);
+}
+
+TEST_F(RenderTest, RenderLeavesOutQuadsWhollyOutsideTheWindowOrTheClip) {
+    Texture* texture = Texture::create(solidImage(10, 10, {255, 255, 255, 255}));
+    auto add = [&](Node* parent, float x, float y, float rotation = 0) {
+        auto* s = Sprite::createWithTexture(texture);
+        s->setPosition(x, y);
+        s->setRotation(rotation);
+        parent->addChild(s);
+    };
+    add(scene_, 50, 50);             // inside
+    add(scene_, -3, 50);             // across the left edge: drawn
+    add(scene_, 50, 103, 45);        // turned, its corner reaching in over the top edge: drawn
+    add(scene_, -6, 50);             // wholly left of the window
+    add(scene_, 106, 50);            // right
+    add(scene_, 50, 108, 45);        // above, turned
+    add(scene_, 50, -6);             // below
+    Node* clip = ClippingRectNode::create(Rect{0, 0, 30, 30});
+    scene_->addChild(clip);
+    add(clip, 20, 20);               // inside the clip
+    add(clip, 60, 20);               // in the window, outside the clip
+    drawFrame();
+    EXPECT_EQ(renderer_->lastFrame().quads, 4u);
 }
 
 } // namespace
