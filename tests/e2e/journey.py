@@ -71,6 +71,21 @@ def leave(game, shots=True):
         game.shot("back on the street")
 
 
+def menu_button(game, picture):
+    """Unfolds the room's menu and taps one of its buttons, once the
+    buttons have flown out of the toggle to their places."""
+    game.tap(game.until("the menu's toggle", lambda s: s.first(picture=MENU_TOGGLE)))
+    game.wait(1.2)
+    game.tap(game.until(f"the menu button {picture}", lambda s: s.first(picture=picture)))
+
+
+def to_title_and_back(game):
+    """From a room through its menu's home button to the title, and on to the street."""
+    menu_button(game, HOME_BUTTON)
+    game.tap(game.until("the title's witch", title_witch, timeout=5))
+    game.until("the street", on_street, timeout=3)
+
+
 def progress_is(game, stage, **expected):
     """Checks flags and food counters of the run's progress by name."""
     progress = game.progress()
@@ -88,4 +103,5 @@ def require(game, what, value):
     return value
 
 
-__all__ = ["HOUSES", "Stuck", "enter", "leave", "on_street", "in_room", "to_street", "progress_is", "require"]
+__all__ = ["HOUSES", "Stuck", "enter", "leave", "menu_button", "on_street", "in_room", "to_street",
+           "to_title_and_back", "progress_is", "require"]

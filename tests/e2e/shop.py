@@ -44,18 +44,19 @@ def buy(game, good):
     game.until(f"the tick of {good} on the list", lambda s: ticked(s, good), timeout=2)
 
 
-def play(game):
+def play(game, shots=True):
     """From the shop's opening to the party room it opens after ten goods."""
     scene = game.until("the shopping list", lambda s: s.shown(LIST))
     goods = shopping_list(scene)
     journey.require(game, f"ten goods on the shopping list, not {goods}", len(goods) == 10)
     for number, good in enumerate(goods, 1):
         buy(game, good)
-        if number in (1, 5):
+        if shots and number in (1, 5):
             game.wait(0.8)  # the good flies into the basket
             game.shot(f"shop after {number} goods")
-    game.wait(0.8)
-    game.shot("shop basket full")
+    if shots:
+        game.wait(0.8)
+        game.shot("shop basket full")
     game.until("the party room after the tenth good",
                lambda s: journey.in_room(s) and not s.shown(LIST), timeout=3)
     return goods

@@ -167,12 +167,17 @@ class Scene:
 class Game:
     """One run of the program, driven line by line."""
 
-    def __init__(self, program, out_dir, *, assets=None, seed=None, draw=True, args=(), name="game"):
+    def __init__(self, program, out_dir, *, assets=None, seed=None, draw=True, args=(), name="game",
+                 record=False):
+        """`record` keeps every line sent in <name>.script, which replays
+        the run: witchparty --headless --script FILE."""
         os.makedirs(out_dir, exist_ok=True)
         self.out_dir = out_dir
         self.name = name
         self.shots = 0
         self.stderr_path = os.path.join(out_dir, f"{name}.log")
+        self.script_path = os.path.join(out_dir, f"{name}.script") if record else None
+        self._script = open(self.script_path, "w") if record else None
         command = [program, "--headless"]
         if assets:
             command += ["--assets", assets]
@@ -189,6 +194,8 @@ class Game:
 
     def command(self, line):
         """Sends one line; gives the report lines printed before its "ok"."""
+        if self._script:
+            self._script.write(line + "\n")
         try:
             self.process.stdin.write(line + "\n")
             self.process.stdin.flush()
@@ -209,6 +216,8 @@ class Game:
     def _died(self, line):
         code = self.process.wait(timeout=30)
         self._stderr.flush()
+        if self._script:
+            self._script.flush()
         with open(self.stderr_path) as log:
             tail = log.readlines()[-15:]
         raise Stuck(f"the game ended (exit code {code}) at {line!r}; its last lines:\n" + "".join(tail))
@@ -227,7 +236,14 @@ class Game:
             self.process.wait(timeout=60)
         self.process.stdout.close()
         self._stderr.close()
+        if self._script:
+            self._script.close()
         return self.process.returncode
+
+    def sanitizer_reports(self):
+        """The sanitizers' first lines in the program's log (errors, leaks)."""
+        with open(self.stderr_path, errors="replace") as log:
+            return [line.strip() for line in log if "Sanitizer" in line or "runtime error:" in line]
 
     def __enter__(self):
         return self
@@ -309,11 +325,21 @@ class Game:
         self.command("key back")
 
 
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def default_program():
+    """The program ctest names (WITCHPARTY), else build/witchparty."""
+    return os.environ.get("WITCHPARTY", os.path.join(ROOT, "build", "witchparty"))
+
+
+def default_out():
+    """Where runs keep their pictures: E2E_OUT, else build/e2e."""
+    return os.environ.get("E2E_OUT", os.path.join(ROOT, "build", "e2e"))
+
+
 def start(test_name, **options):
-    """A new run of the program that ctest names (WITCHPARTY, default
-    build/witchparty), saving its pictures in E2E_OUT/<test_name>
-    (default build/e2e)."""
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    program = os.environ.get("WITCHPARTY", os.path.join(root, "build", "witchparty"))
-    out = os.path.join(os.environ.get("E2E_OUT", os.path.join(root, "build", "e2e")), test_name)
-    return Game(program, out, name=test_name, **options)
+    """A new run of the program, keeping its pictures in a folder of the
+    test's name."""
+    return Game(default_program(), os.path.join(default_out(), test_name), name=test_name, **options)
