@@ -180,6 +180,18 @@ class Canvas:
         draw(self)
         self.body.append("</g>")
 
+    def embed(self, picture, x, y, scale=1.0):
+        """Draws another finished picture here, centred at (x, y) and scaled."""
+        prefix = self._id("e")  # its clips and gradients get names of their own here
+
+        def renamed(text):
+            return text.replace('id="', f'id="{prefix}').replace("url(#", f"url(#{prefix}")
+        self.body.append(f'<g transform="translate({_f(x - picture.width * scale / 2)} '
+                         f'{_f(y - picture.height * scale / 2)}) scale({_f(scale)})">')
+        self.body.extend(renamed(t) for t in picture.body)
+        self.body.append("</g>")
+        self.defs.extend(renamed(t) for t in picture.defs)
+
     def gradient(self, stops, vertical=True):
         gid = self._id("g")
         x2, y2 = ("0", "1") if vertical else ("1", "0")
