@@ -327,12 +327,14 @@ def jobs(ctx):
     out += [wpjobs.picture(name, soil(i)) for i, name in N.kSoilFrames.numbered()]
     out += [wpjobs.picture(name, confetti(i - 1)) for i, name in N.kPopperPieces.numbered()]
     out.append(particles.effect(
-        # The house screen shows it at a third of its size: about 90 points high there.
-        N.kFountain, N.kFountainDrop, maxParticles=150, emissionRate=70, life=2.0,
-        lifeVariance=0.2, speed=560, speedVariance=50, angle=90, angleVariance=10, gravityY=-560,
-        startSize=44, startSizeVariance=8, endSize=30, startColorRed=0.85, startColorGreen=0.95,
+        # Water sprayed in an arc to the left: the yard's watering can pours it
+        # on the lamp's bed at its full size; the house screen's hose sprays it
+        # at a third of that.
+        N.kFountain, N.kFountainDrop, maxParticles=100, emissionRate=90, life=0.75,
+        lifeVariance=0.12, speed=200, speedVariance=30, angle=165, angleVariance=12, gravityY=-560,
+        startSize=26, startSizeVariance=6, endSize=18, startColorRed=0.85, startColorGreen=0.95,
         startColorBlue=1.0, endColorRed=0.7, endColorGreen=0.9, endColorBlue=1.0, endColorAlpha=0.2,
-        positionVarianceX=8))
+        positionVarianceX=6, positionVarianceY=4))
     # The burst is mirrored on both axes by the house screen, so it is written
     # shooting down and falling up: on screen it shoots up and falls.
     out.append(particles.effect(
