@@ -40,6 +40,11 @@ public:
     // Fails for a missing, hidden or transparent bone.
     static bool getIsBoneClickRectNode(engine::Bone* bone, engine::Armature* armature, engine::Vec2 point, int size);
 
+    // The size of what a skeletal animation shows as it stands: the box
+    // around its bones' shown pictures. Armatures have no content size of
+    // their own; a screen that places or moves one by its size gives it this.
+    static engine::Size getArmatureSize(engine::Armature* armature);
+
     // ---- search and cloning -------------------------------------------------
     // Depth first, the node itself before its children; null when none matches.
     static engine::Node* seekNodeByTag(engine::Node* node, int tag);
