@@ -3,6 +3,7 @@
 #include "assets/rooms/names.h"
 #include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
+#include "rooms/clearing/Room_Clearing.h"
 #include "rooms/shopping/Room_Shopping.h"
 
 namespace {
@@ -22,7 +23,7 @@ GameDropMediator* createRoom(HouseIndex index) {
     case HOUSE_ARRANGING: return partyRoom(false);
     case HOUSE_PARTY: return partyRoom(true);
     case HOUSE_SHOPPING: return Room_Shopping::create();
-    case HOUSE_CLEARING: return PlainRoom::create(assets::kRoomPictures[HOUSE_CLEARING], false);
+    case HOUSE_CLEARING: return Room_Clearing::create();
     }
     return nullptr;
 }
