@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RecordedStage.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/TextureCache.h"
 #include "shell/AppDelegate.h"
@@ -28,6 +29,7 @@ protected:
     void launch(engine::Size window, const std::string& assetRoot = WP_BUILT_ASSETS) {
         app_.reset();
         resetProgress();
+        engine::ArmatureDataManager::shared().clear(); // every game reads its animations anew
         engine::setAssetRoot(assetRoot);
         engine::TextureCache::shared().installPictureLoader();
         recordSoundAndHost();

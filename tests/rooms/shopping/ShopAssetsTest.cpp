@@ -1,54 +1,35 @@
 // A shop asset that is missing or broken costs only itself: one log line
 // names the file, the shop opens and its back button leads out.
 
-#include <algorithm>
-#include <vector>
+#include <memory>
 
-#include "../../support/AssetCopy.h"
+#include "../../support/DamagedAssets.h"
 #include "ShopFixture.h"
-#include "engine/base/Log.h"
 #include "toolkit/MenuLayer.h"
 
 namespace shoptest {
 namespace {
 
-struct BadFile {
-    const char* name; // of the case
-    const char* file;
-    bool missing;     // else cut short
-};
-
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.file; }
+using support::BadFile;
 
 class DamagedShop : public ShopRun, public ::testing::WithParamInterface<BadFile> {
 protected:
     void SetUp() override {
-        if (GetParam().missing) {
-            assets_.remove(GetParam().file);
-        } else {
-            assets_.cutShort(GetParam().file, 100);
-        }
-        setLogSink([this](LogPriority p, const std::string& tag, const std::string& m) {
-            if (p != LogPriority::Debug) lines_.push_back(tag + ": " + m);
-        });
-        launch({1024, 768}, assets_.path().string());
+        assets_ = std::make_unique<support::DamagedAssets>(GetParam());
+        launch({1024, 768}, assets_->root());
         openShop();
     }
     void TearDown() override {
-        setLogSink({});
         ShopRun::TearDown();
+        assets_.reset();
     }
 
-    support::AssetCopy assets_;
-    std::vector<std::string> lines_;
+    std::unique_ptr<support::DamagedAssets> assets_;
 };
 
 TEST_P(DamagedShop, SaysWhichFileOnceOpensAndCanBeLeft) {
     app_->step(frames(1));
-    const std::string file = GetParam().file;
-    EXPECT_EQ(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(file) != std::string::npos; }),
-              1)
-        << ::testing::PrintToString(lines_);
+    EXPECT_EQ(assets_->linesNaming(GetParam().file), 1) << ::testing::PrintToString(assets_->lines());
     ASSERT_NE(MenuLayer::backMenuSprite, nullptr);
     tap(MenuLayer::backMenuSprite->worldPosition());
     app_->step(2);
