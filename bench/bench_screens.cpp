@@ -37,6 +37,9 @@
 #include "assets/shopping/names.h"
 #include "rooms/shopping/Room_Shopping.h"
 #include "rooms/shopping/StreetMediator.h"
+#include "assets/clearing/names.h"
+#include "rooms/clearing/Room_Clearing.h"
+#include "rooms/clearing/YardRules.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameScene.h"
 #include "shell/SelectScene.h"
@@ -141,6 +144,18 @@ public:
         app_->touchUp(at);
     }
     HeadlessApp& app() { return *app_; }
+    // Picks up what lies at `from` with a small move, brings it to `to` and
+    // lets go there, a frame for each step.
+    void carry(Vec2 from, Vec2 to) {
+        app_->touchDown(from);
+        run(1.0 / 60);
+        app_->touchMove(from + Vec2{4, 4});
+        run(1.0 / 60);
+        app_->touchMove(to);
+        run(1.0 / 60);
+        app_->touchUp(to);
+        run(1.0 / 60);
+    }
     std::string screen() const {
         Scene* s = Stage::shared().runningScene();
         return s && !s->children().empty() ? s->children()[0]->className() : "";
@@ -279,6 +294,42 @@ void BM_ShopBusiest(benchmark::State& state) {
     report(state, f);
 }
 BENCHMARK(BM_ShopBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The middle of a node's picture, in the window.
+Vec2 middleOf(Node* n) { return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2}); }
+
+// The yard's busiest moment: the lamp's bed watered, zoomed in, the spray
+// and the tree fading in, with the clouds and the task bar's count.
+void BM_YardWatering(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toRoom(2)) return state.SkipWithError("the yard did not open");
+        auto* yard = Room_Clearing::_clearing;
+        Node* bed = Room_Clearing::yardChild(assets::kLampBedNode);
+        if (!yard || !bed || !yard->skipButton) return state.SkipWithError("the yard has no lamp bed");
+        game.run(0.3); // the skip button fades in
+        game.tap(middleOf(yard->skipButton.get()));
+        game.run(0.6);
+        game.tap(middleOf(bed));
+        game.run(1.2);
+        // The shovel, then the fertiliser, then the can: each slides in once the one before is used.
+        const std::pair<std::string_view, double> tools[] = {
+            {yard::kShovelTool, 2.8}, {yard::kFertiliserTool, 3.8}, {yard::kWateringCanTool, 0}};
+        for (auto [name, settle] : tools) {
+            Node* held = nullptr;
+            for (Node* c : Room_Clearing::_node->children()) {
+                if (c->name() == name && dynamic_cast<Sprite*>(c)) held = c;
+            }
+            if (!held) return state.SkipWithError("a garden tool did not come");
+            game.carry(middleOf(held), middleOf(bed));
+            game.run(settle);
+        }
+        f = game.measure(2);
+    }
+    report(state, f);
+}
+BENCHMARK(BM_YardWatering)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
