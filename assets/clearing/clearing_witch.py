@@ -12,6 +12,7 @@ The armature's origin is at the height of her shoulders, so a star made
 200 points beside it leaves from about the tip of her pointing wand.
 """
 
+from wp import jobs as wpjobs
 from wp import rig
 from wp import witch
 
@@ -20,7 +21,7 @@ from clearing import names as N
 SCALE = 0.6
 FEET = (0, witch.SHOULDER_R[1] * SCALE)  # her shoulders at the origin
 
-PICTURES = dict(zip(witch.RIG_PARTS, N.kYardWitchParts))
+PICTURES = dict(zip(witch.RIG, N.kYardWitchParts))
 TALK = N.kYardWitchTalking
 BLINK = N.kYardWitchBlinking
 
@@ -81,6 +82,8 @@ def movements():
 
 def jobs(ctx):
     bones = witch.rig_bones(PICTURES, FEET, SCALE, heads=[TALK, BLINK], arm_r=REST_ARM, wand_r=REST_WAND)
-    out = witch.rig_pictures(PICTURES, heads=[(TALK, {"smile": False}), (BLINK, {"eyes_open": False})])
+    out = [wpjobs.picture(name, canvas) for name, canvas in witch.rig_pictures(PICTURES)]
+    out += [wpjobs.picture(TALK, witch.part_picture("head", smile=False)[0]),
+            wpjobs.picture(BLINK, witch.part_picture("head", eyes_open=False)[0])]
     out.append(rig.armature(N.kYardWitch, bones, movements()))
     return out

@@ -64,28 +64,9 @@ WITCH_SCALE = 0.9
 BUTTON_AT = (110, -150)
 
 
-def _up(p):
-    """Witch coordinates (y down) to the armature's (y up)."""
-    return p[0], -p[1]
-
-
 def bones():
-    def shown(bone_name):
-        return [witch.rig_display(bone_name, PARTS[bone_name])]
-    hx, hy = _up(witch.HAT_BRIM)
-    nx, ny = _up(witch.NECK)
-    return [
-        rig.bone("witch", *WITCH_AT, scale=WITCH_SCALE),
-        rig.bone("tui", *_up(witch.HIP), parent="witch", z=0, pictures=shown("tui")),
-        rig.bone("shenti", *_up(witch.NECK), parent="witch", z=1, pictures=shown("shenti")),
-        rig.bone("shou1", *_up(witch.SHOULDER_L), parent="witch", z=2, rotation=10, pictures=shown("shou1")),
-        rig.bone("tou", nx, ny, parent="witch", z=3,
-                 pictures=shown("tou") + [witch.rig_display("tou", N.kTitleWitchBlink)]),
-        rig.bone("maozi", hx - nx, hy - ny, parent="tou", z=4, rotation=-6, pictures=shown("maozi")),
-        rig.bone("shou2", *_up(witch.SHOULDER_R), parent="witch", z=6, rotation=-150, pictures=shown("shou2")),
-        rig.bone("mofabang", *_up(witch.HAND), parent="shou2", z=5, rotation=180, pictures=shown("mofabang")),
-        rig.bone(BUTTON, *BUTTON_AT, z=7, pictures=[(N.kPlayButton, 0.5, 0.5)]),
-    ]
+    return witch.rig_bones(PARTS, WITCH_AT, WITCH_SCALE, heads=[N.kTitleWitchBlink]) + [
+        rig.bone(BUTTON, *BUTTON_AT, z=7, pictures=[(N.kPlayButton, 0.5, 0.5)])]
 
 
 def ease(frame, **fields):
@@ -111,7 +92,7 @@ def movements():
         "witch": [ease(0, y=wy), ease(6, y=wy - 6, scaleX=WITCH_SCALE * 1.06, scaleY=WITCH_SCALE * 0.92),
                   ease(14, y=wy + 70), ease(22, y=wy - 4, scaleX=WITCH_SCALE * 1.05, scaleY=WITCH_SCALE * 0.94),
                   (30, {"y": wy})],
-        "maozi": [ease(8, rotation=-6), ease(16, rotation=-20, y=_up(witch.HAT_BRIM)[1] - _up(witch.NECK)[1] + 24),
+        "maozi": [ease(8, rotation=-6), ease(16, rotation=-20, y=witch.NECK[1] - witch.HAT_BRIM[1] + 24),
                   (28, {"rotation": -6})],
         "shou1": [ease(6, rotation=10), ease(14, rotation=70), (26, {"rotation": 10})],
         BUTTON: [ease(0, rotation=0), ease(12, rotation=-10), ease(24, rotation=10), (36, {"rotation": 0})],

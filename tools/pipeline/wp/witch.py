@@ -176,18 +176,7 @@ def part_picture(part, **options):
     return c, -bx / bw, 1 + by / bh
 
 
-# --- the witch as a rig of bones ------------------------------------------------
-
-# Bone name -> (part, drawing options). Parents before children.
-RIG_PARTS = {
-    "tui": ("legs", {}),
-    "shenti": ("body", {}),
-    "shou1": ("arm", {"side": -1}),
-    "shou2": ("arm", {"side": 1}),
-    "mofabang": ("wand", {}),
-    "tou": ("head", {}),
-    "maozi": ("hat", {}),
-}
+# --- the witch standing as a whole rig --------------------------------------------
 
 
 def _up(p):
@@ -196,16 +185,15 @@ def _up(p):
 
 
 def rig_bones(pictures, feet, scale, heads=(), arm_r=-150, wand_r=180, z0=0):
-    """The bones of the witch standing with her feet at `feet` (armature
-    space, y up) under a root bone "witch" of the given scale. `pictures`
-    maps each bone of RIG_PARTS to its picture; `heads` are more pictures of
-    the head (other faces) after its first. `arm_r` and `wand_r` set the
-    rest pose of the wand arm; `z0` is the drawing order of the lowest bone."""
+    """The bones of the whole witch, her feet at `feet` (armature space, y
+    up) under a root bone "witch" of the given scale. `pictures` maps the
+    RIG bones to pictures; `heads` are more pictures of the head (other
+    faces) after its first. `arm_r` and `wand_r` set the rest pose of the
+    wand arm; `z0` is the drawing order of the lowest bone."""
     from wp import rig
-    anchors = {b: part_picture(part, **opts)[1:] for b, (part, opts) in RIG_PARTS.items()}
 
     def shown(b, extra=()):
-        return [(pictures[b], *anchors[b])] + [(p, *anchors[b]) for p in extra]
+        return [rig_display(b, pictures[b])] + [rig_display(b, p) for p in extra]
     hx, hy = _up(HAT_BRIM)
     nx, ny = _up(NECK)
     return [
@@ -218,12 +206,3 @@ def rig_bones(pictures, feet, scale, heads=(), arm_r=-150, wand_r=180, z0=0):
         rig.bone("shou2", *_up(SHOULDER_R), parent="witch", z=z0 + 6, rotation=arm_r, pictures=shown("shou2")),
         rig.bone("mofabang", *_up(HAND), parent="shou2", z=z0 + 5, rotation=wand_r, pictures=shown("mofabang")),
     ]
-
-
-def rig_pictures(pictures, heads=()):
-    """Jobs drawing the pictures of `rig_bones`: one per part, and each extra
-    head as (picture, head drawing options)."""
-    from wp import jobs as wpjobs
-    out = [wpjobs.picture(pictures[b], part_picture(part, **opts)[0]) for b, (part, opts) in RIG_PARTS.items()]
-    out += [wpjobs.picture(p, part_picture("head", **opts)[0]) for p, opts in heads]
-    return out
