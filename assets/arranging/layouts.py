@@ -70,7 +70,21 @@ def table():
     for name in ("zhuobu", "cafeibei", "gaojiaobei", "panzi", "chazi", "daozi", "shaozi"):
         lines += group_lines(plan.BY_NAME[name])
     lines.append(node(1, N.kPartyRoomAreaNode, plan.ROOM_AREA, size=f"{plan.RACK_W},{plan.RACK_H}", anchor="0.5,0.5"))
+    # The guests' speech bubbles, child i showing wish i, and the drinks they hold.
+    for tag, pos in plan.BUBBLES:
+        lines.append(sprite(1, f"qipao{tag}_party", N.kPartyBubble, pos, tag=tag, visible="false", z=2))
+        for w, picture in enumerate(N.kPartyWishes):
+            lines.append(sprite(2, f"qipao_{w}", picture, (98, 70), visible="false"))
+    lines.append(sprite(1, N.kPartyJuiceTarget, N.kPartyJuiceGlass, (0, 0), visible="false", z=3))
+    for name, picture in zip(N.kPartyJuiceTargetLevels, JUICE_LEVEL_PICTURES):
+        lines.append(sprite(2, name, picture, (45, 60)))
+    lines.append(sprite(1, N.kPartyTeaTarget, N.kPartyTeaCup, (0, 0), visible="false", z=3))
+    lines.append(sprite(2, N.kPartyTeaTargetLevel, N.kPartyTeaLevel, (45, 35)))
     return lines
+
+
+# The juice target's layers, top band first as they are drunk: (3, 1), (3, 2), (2, 1), ...
+JUICE_LEVEL_PICTURES = [N.kPartyJuiceLevels[(n - 1) * 2 + (k - 1)] for n in (3, 2, 1) for k in (1, 2)]
 
 
 def background():
@@ -80,9 +94,37 @@ def background():
 
 def category_bar():
     x, y, w, h = plan.BAR_LIST
-    return [node(0, "buzhifangjian_UI1", size=f"{W},{H}"),
-            sprite(1, "bar_buzhi", N.kPartyBar, (W / 2, 82)),
-            node(1, N.kPartyBarListNode, (x, y), size=f"{w},{h}")]
+    lines = [node(0, "buzhifangjian_UI1", size=f"{W},{H}"),
+             sprite(1, "bar_buzhi", N.kPartyBar, (W / 2, 82)),
+             node(1, N.kPartyBarListNode, (x, y), size=f"{w},{h}")]
+    # The party's piano and food, hidden until the party shows them.
+    hidden = {"visible": "false"}
+    lines.append(sprite(1, N.kPartyPianoNode, N.kPartyPiano, plan.PIANO, **hidden))
+    foods = [(N.kPartyCakeNode, N.kPartyCake), (N.kPartyIceCreamNode, N.kPartyIceCreamParts[0]),
+             (N.kPartyCookiesNode, N.kPartyCookies), (N.kPartyJuiceNode, N.kPartyJuice),
+             (N.kPartyTeapotNode, N.kPartyTeapot)]
+    ghosts = [N.kPartyCakeGhostNode, N.kPartyIceCreamGhostNode, N.kPartyCookiesGhostNode, N.kPartyJuiceGhostNode,
+              N.kPartyTeaGhostNode]
+    y = plan.FOOD_Y
+    for slot, ((name, picture), ghost, x) in enumerate(zip(foods, ghosts, plan.FOOD_X)):
+        lines.append(sprite(1, ghost, N.kPartyFoodGhosts[slot], (x, y), **hidden))
+        lines.append(sprite(1, name, picture, (x, y + (6 if name == N.kPartyIceCreamNode else 0)),
+                            **({"scale": 0.78} if name == N.kPartyIceCreamNode else {}), **hidden))
+        if name == N.kPartyIceCreamNode:
+            for part, child in zip(N.kPartyIceCreamParts[1:], ICE_CREAM_CHILDREN):
+                lines.append(sprite(2, child, part, (60, 85)))
+        if name == N.kPartyTeapotNode:
+            lines.append(sprite(2, "chabei", N.kPartyTeaCup, (118, 30), z=1))
+            lines.append(sprite(3, "chashui_bar", N.kPartyTeaLevel, (45, 35)))
+        lines.append(sprite(1, f"shuzi{slot + 1}_party", N.kPartyCounter, (x + 48, y - 44), tag=854 + slot, z=3, **hidden))
+        lines.append(sprite(2, "0_shuzi", N.kPartyDigits[0], (25, 25)))
+    return lines
+
+
+# The ice cream's layers over its cup, by node name (the first is the cup itself).
+ICE_CREAM_CHILDREN = ["bingjilingqiu_cooking", "bingjilingqiu_dannaiyou_cooking", "bingjilingqiu_guojiang_cooking",
+                      "bingjilingqiu_jianguo_cooking", "bingjilingqiu_qiaokeli_cooking",
+                      "bingjilingqiu_shuiguoding_cooking", "bingjilingbei_qianceng_cooking"]
 
 
 def rack():

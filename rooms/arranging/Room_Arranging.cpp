@@ -5,12 +5,10 @@
 
 #include <cmath>
 
+#include "assets/arranging/names.h"
 #include "assets/sounds/names.h"
-#include "assets/toolkit/names.h"
 #include "engine/input/Listeners.h"
 #include "framework/GameData.h"
-#include "framework/ListMediator.h"
-#include "assets/arranging/names.h"
 #include "toolkit/ADManager.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
@@ -32,6 +30,7 @@ bool Room_Arranging::init() {
             front->setLocalZOrder(-10);
         }
         initNodeVisiable();
+        startParty();
     } else {
         startDecorating();
     }
@@ -94,7 +93,7 @@ bool Room_Arranging::onTouchBegan(Touch* touch) {
     for (Vec2& p : _touchPoints) p = at;
     bool taken = false;
     if (party_) {
-        taken = false; // the party's serving comes with the guests
+        taken = partyTouchBegan(touch);
     } else {
         if (!_decoratingTouch) return false;
         taken = buzhifangjianTouchBegan(touch);
@@ -104,10 +103,23 @@ bool Room_Arranging::onTouchBegan(Touch* touch) {
 }
 
 void Room_Arranging::onTouchMoved(Touch* touch) {
-    if (getDropTargetNode()) onMove(touch);
+    if (getDropTargetNode()) {
+        onMove(touch);
+        return;
+    }
+    // Only the party's food is ever pressed: a press becomes a drag within 50 points sideways.
+    Node* pressed = getClickTargetNode();
+    if (!pressed || std::fabs(touch->location().x - _touchPoints[0].x) >= 50) return;
+    const bool drink = pressed->name() == assets::kPartyJuiceNode || pressed->name() == assets::kPartyTeaCupNode;
+    for (party::PartyGuest& g : guests_) {
+        if (!g.isReacting()) g.play(drink ? party::kWantsDrink : party::kWantsFood);
+    }
+    setDropTargetNode(pressed);
+    onBegin(touch);
 }
 
 void Room_Arranging::onTouchEnded(Touch* touch) {
+    if (party_) decodePartyGameEffect(touch);
     touchEnd();
     onEnd(touch);
 }

@@ -15,6 +15,7 @@
 #include "framework/GameDropMediator.h"
 #include "framework/ListIconOwner.h"
 #include "rooms/arranging/DecorationGroups.h"
+#include "rooms/arranging/PartyGuest.h"
 #include "toolkit/Progress.h"
 
 class ListMediator;
@@ -68,6 +69,30 @@ public:
     void listRewardIconRefresh();
     void touchEnd();
 
+    // ---- the party ----------------------------------------------------------------
+    // The three guests and their pets at their seats.
+    void initBabyAnimation();
+    // Every 8 s: the guests that are exactly idle vary their idle, one a second.
+    void diffStateTouchAnimation(int unused);
+    // A puff of smoke at a position of the table layout.
+    void setBaiyanShow(engine::Vec2 position);
+    // Shows a food slot's count; every slot shows its food or its empty place.
+    void setItemCount(int slot);
+    bool partyTouchBegan(engine::Touch* touch);
+    // A food or drink let go: served to the guest whose mouth it is over.
+    void decodePartyGameEffect(engine::Touch* touch);
+    void toolsFuncEat(engine::Touch* touch);
+    void toolsFuncBingjiling(engine::Touch* touch);
+    void toolsFuncDrink(engine::Touch* touch);
+    // The piano: a tune, the music paused meanwhile, music wishes met.
+    void toolsFuncAudio();
+    // The food-ran-out dialog.
+    void openRoom_Alert();
+    // The tea cup stays hidden once it has been carried.
+    DragRule dragRule(const engine::Node& item) const override;
+    party::PartyGuest& guestAt(int slot) { return guests_[static_cast<std::size_t>(slot)]; }
+    bool isPianoBusy() const { return pianoBusy_; }
+
     // ---- both modes ---------------------------------------------------------------
     // The party shows the remembered decoration.
     void initNodeVisiable();
@@ -102,6 +127,12 @@ private:
     // Every category placed: the bar goes, the room settles, the guide starts.
     void finishPlacing();
     bool isBadged(engine::Sprite* picture) const;
+    void startParty();
+    // The guest whose mouth is under the touch, or null; idle looks for the others.
+    party::PartyGuest* guestServed(engine::Touch* touch);
+    // The flight of a served food or drink: a copy of the floating copy, which goes.
+    engine::Sprite* flyingCopy();
+    engine::Vec2 mouthPoint(party::PartyGuest& guest) const;
     std::vector<bool>* unlockFlags();
 
     engine::Node* _firstLayer = nullptr;  // scenery layout, child of this room
@@ -120,4 +151,6 @@ private:
     bool _dragDisabled = false;
     bool _attractPending = false;
     engine::Vec2 _touchPoints[3];
+    std::array<party::PartyGuest, 3> guests_;
+    bool pianoBusy_ = false;
 };

@@ -7,7 +7,8 @@ Writes PREFIX-pictures-SUFFIX.png (every picture with its name, grouped by
 the screen suffix of the name), PREFIX-atlases.png (every atlas page with
 its pictures outlined), PREFIX-layouts.png (every layout drawn on the
 1024 x 768 canvas) and PREFIX-animations.png (every skeletal animation at
-five moments of each movement). Rasterised with rsvg-convert.
+five moments of each movement; PREFIX-animations-2.png and on when they do
+not fit on one page). Rasterised with rsvg-convert.
 """
 
 import argparse
@@ -28,6 +29,10 @@ COLUMNS = 7
 BACKDROP = '<pattern id="chk" width="20" height="20" patternUnits="userSpaceOnUse">' \
            '<rect width="20" height="20" fill="#E8E4EE"/><rect width="10" height="10" fill="#D6D0DE"/>' \
            '<rect x="10" y="10" width="10" height="10" fill="#D6D0DE"/></pattern>'
+
+
+# The largest side of a sheet the game's own PNG reader takes.
+MAX_SIDE = 8000
 
 
 def png_size(path):
@@ -279,13 +284,19 @@ def draw_armature(root, doc, movement, frame, m):
 
 
 def animation_sheet(root, prefix):
+    """Every animation at five moments of each movement, one row a movement;
+    pages of at most MAX_SIDE pixels, an animation never split between two."""
     docs = [json.load(open(os.path.join(root, n))) for n in sorted(os.listdir(root)) if n.endswith(".ExportJson")]
     if not docs:
         return
     s, moments = 0.3, 5
     cw, ch = 1024 * s, 768 * s
-    body, y = [], 0
+    row = ch + LABEL + 8
+    pages, body, y = [], [], 0
     for doc in docs:
+        if body and y + row * len(doc["movements"]) > MAX_SIDE:
+            pages.append((body, y))
+            body, y = [], 0
         for mv in doc["movements"]:
             for k in range(moments):
                 frame = mv["duration"] * k / (moments - 1)
@@ -294,8 +305,11 @@ def animation_sheet(root, prefix):
                 pose_svg = draw_armature(root, doc, mv, frame, (s, 0, 0, -s, cw / 2, ch / 2))
                 body.append(f'<svg x="{x}" y="{y}" width="{cw}" height="{ch}" overflow="hidden">{pose_svg}</svg>')
                 body.append(label(x + cw / 2, y + ch + 18, f'{doc["name"]} {mv["name"]} frame {frame:g}', 13))
-            y += ch + LABEL + 8
-    render(document(moments * (cw + 8), y, "".join(body)), f"{prefix}-animations.png")
+            y += row
+    pages.append((body, y))
+    for i, (page, height) in enumerate(pages):
+        name = f"{prefix}-animations.png" if i == 0 else f"{prefix}-animations-{i + 1}.png"
+        render(document(moments * (cw + 8), height, "".join(page)), name)
 
 
 def main():
