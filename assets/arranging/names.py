@@ -72,7 +72,6 @@ kPartyOgre = animation("shilaike")
 kPartyGirlPet = animation("xiaotunv")
 kPartyBatPigPet = animation("xiaobianfu")
 kPartyOgrePet = animation("xiaoshilaike")
-kPartySmoke = animation("yanwu")
 # Movement 0 of every guest; the eating and drinking reactions (movements 2 and 4).
 kPartyGirlIdle = kPartyGirl.movement("daiji")
 kPartyBatPigIdle = kPartyBatPig.movement("daiji")
@@ -98,7 +97,6 @@ kPartyOgreParts = [picture(f"{p}_shilaike.png") for p in _OGRE_PARTS]
 kPartyGirlPetParts = [picture(f"{p}_xiaotunv.png") for p in _PET_PARTS]
 kPartyBatPigPetParts = [picture(f"{p}_xiaobianfu.png") for p in _PET_PARTS]
 kPartyOgrePetParts = [picture(f"{p}_xiaoshilaike.png") for p in _PET_PARTS]
-kPartySmokePuff = picture("yanwu_party.png")
 
 # The speech bubbles and what their children show: wish 0 to 5.
 kPartyBubble = picture("qipao_party.png")

@@ -1,8 +1,8 @@
 """The party's skeletal animations: the three guests with their movements
 by index (0 idle "daiji", 1 looking forward to food, 2 eating, 3 looking
 forward to a drink, 4 drinking, 5 to 7 idle variations, 5 also the shrug
-after an offer not wished for), their pets with an idle and their acts,
-and the smoke they vanish in."""
+after an offer not wished for), and their pets with an idle and their acts.
+The smoke they vanish in is the yard's ("yanwu", assets/clearing)."""
 
 from wp import jobs as wpjobs
 from wp import palette as P
@@ -221,28 +221,10 @@ LITTLE_OGRE = Pet(N.kPartyOgrePetParts, (C.pet_ogre_body, (-122, -212, 244, 224)
                   (100, 120), 2)
 
 
-def smoke():
-    """Five puffs that swell and fade as a character vanishes or comes back."""
-    _, ax, ay = C.part(C.puff, C.PUFF_BOX)
-    spots = ((0, 120, 1), (-70, 60, 2), (70, 70, 3), (-40, 200, 4), (50, 210, 1))
-    bones, keys = [], {}
-    for i, (x, y, delay) in enumerate(spots):
-        name = f"yan{i + 1}"
-        bones.append(rig.bone(name, x, y, z=i, scale=0.3, pictures=[(N.kPartySmokePuff, ax, ay)]))
-        keys[name] = [(0, {"scaleX": 0.2, "scaleY": 0.2, "opacity": 0}),
-                      (delay, {"scaleX": 0.3, "scaleY": 0.3, "opacity": 255, "easing": "easeOut"}),
-                      (delay + 10, {"scaleX": 1.5, "scaleY": 1.5, "x": x * 1.4, "y": y + 40, "opacity": 220,
-                                    "easing": "easeIn"}),
-                      (20, {"scaleX": 1.8, "scaleY": 1.8, "x": x * 1.6, "y": y + 60, "opacity": 0})]
-    return rig.armature(N.kPartySmoke, bones, [rig.movement("yanwu", 20, keys)])
-
-
 def jobs(ctx):
     out = []
     for guest, anim in ((GIRL, N.kPartyGirl), (BATPIG, N.kPartyBatPig), (OGRE, N.kPartyOgre)):
         out += guest.jobs(anim)
     for pet, anim in ((BUNNY, N.kPartyGirlPet), (BAT, N.kPartyBatPigPet), (LITTLE_OGRE, N.kPartyOgrePet)):
         out += pet.jobs(anim)
-    out.append(wpjobs.picture(N.kPartySmokePuff, C.part(C.puff, C.PUFF_BOX)[0]))
-    out.append(smoke())
     return out

@@ -1,6 +1,7 @@
 #include "rooms/arranging/PartyGuest.h"
 
 #include "assets/arranging/names.h"
+#include "assets/clearing/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -39,7 +40,7 @@ void PartyGuest::create(Room_Arranging& room, Node& table, const GuestSpec& spec
     Node* chairs = table.childByName(assets::kPartyChairGroup);
     Node* seat = !chairs ? nullptr : spec.seat < 0 ? chairs->childByName(assets::kPartyFirstSeatNode) : chairs->childByTag(spec.seat);
     const Vec2 at = seat ? seat->position() : Vec2{};
-    if (slot == 0) ArmatureDataManager::shared().addArmatureFileInfo(std::string(assets::kPartySmoke) + ".ExportJson");
+    if (slot == 0) ArmatureDataManager::shared().addArmatureFileInfo(std::string(assets::kSmoke) + ".ExportJson");
     guest_ = character(table, spec.guest, at + Vec2{0, spec.rise});
     pet_ = character(table, spec.pet, at + Vec2{0, tableScaleY * kPetRise});
     if (guest_) {

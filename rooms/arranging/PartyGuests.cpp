@@ -2,6 +2,7 @@
 // their wishes' timers and the smoke they vanish in.
 
 #include "assets/arranging/names.h"
+#include "assets/clearing/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -55,7 +56,7 @@ void Room_Arranging::diffStateTouchAnimation(int) {
 
 void Room_Arranging::setBaiyanShow(Vec2 position) {
     if (!_roomLayer) return;
-    Armature* smoke = Armature::create(kPartySmoke);
+    Armature* smoke = Armature::create(kSmoke);
     if (!smoke) return;
     smoke->setPosition(position);
     _roomLayer->addChild(smoke);

@@ -4,6 +4,7 @@
 
 #include "ArrangingRoom.h"
 #include "assets/arranging/names.h"
+#include "assets/clearing/names.h"
 #include "assets/sounds/names.h"
 #include "framework/Room_Alert.h"
 #include "toolkit/Progress.h"
@@ -61,7 +62,7 @@ protected:
         int n = 0;
         for (Node* c : room_->tableLayout()->children()) {
             auto* a = dynamic_cast<Armature*>(c);
-            n += a && a->data().name == assets::kPartySmoke;
+            n += a && a->data().name == assets::kSmoke;
         }
         return n;
     }
