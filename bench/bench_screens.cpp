@@ -10,7 +10,7 @@
 //
 // Budgets: the title and the street at most 6 draw calls, each room at
 // most 40; no frame of the street's first 30 s above 1 ms of CPU, nor of
-// the shop's busiest moment.
+// the shop's busiest moment, the decorating room's and the party's.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,10 @@
 #include "assets/shopping/names.h"
 #include "rooms/shopping/Room_Shopping.h"
 #include "rooms/shopping/StreetMediator.h"
+#include "assets/arranging/names.h"
 #include "assets/clearing/names.h"
+#include "framework/ListMediator.h"
+#include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
 #include "rooms/clearing/YardRules.h"
 #include "shell/AppDelegate.h"
@@ -330,6 +333,108 @@ void BM_YardWatering(benchmark::State& state) {
     report(state, f);
 }
 BENCHMARK(BM_YardWatering)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The party room, built by its room host as the street's dialog or the
+// shop would open it.
+Room_Arranging* openPartyRoom(GameOnScreen& game, HouseIndex house) {
+    Stage::shared().replaceScene(GameScene::createScene(house));
+    game.run(1.2);
+    return dynamic_cast<Room_Arranging*>(GameScene::gameMediator);
+}
+
+// Pulls an entry out of a strip of the party room and drops it at `to`.
+void pullOut(GameOnScreen& game, ListMediator* list, std::size_t index, Vec2 to, bool vertical) {
+    Node* picture = list->entries()[index]->picture();
+    const Vec2 from = picture->worldPosition();
+    game.app().touchDown(from);
+    game.run(1.0 / 60);
+    game.app().touchMove(from + (vertical ? Vec2{20, 0} : Vec2{0, 20}));
+    game.run(1.0 / 60);
+    game.app().touchMove(to);
+    game.run(1.0 / 60);
+    game.app().touchUp(to);
+    game.run(0.3);
+}
+
+// The decorating room's busiest moment: the room decorated, the rack
+// sliding in with a group's variants while a variant is carried over the
+// room and dropped on a chair, the clouds drifting.
+void BM_DecoratingBusiest(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toStreet()) return state.SkipWithError("the street did not come");
+        Room_Arranging* room = openPartyRoom(game, HOUSE_ARRANGING);
+        if (!room) return state.SkipWithError("the decorating room did not open");
+        for (const DecorationGroup& g : decorationGroups()) {
+            ListMediator* strip = room->stripList();
+            Node* spot = room->groupNode(g) ? room->groupNode(g)->childByTag(g.spots.front()) : nullptr;
+            if (!strip || !spot) return state.SkipWithError("the strip or a spot is missing");
+            std::size_t at = 0;
+            while (at < strip->entries().size() && strip->entries()[at]->picture()->name() != g.stripPicture) ++at;
+            strip->tableView()->setContentOffset({-strip->tableView()->cellPosition(at).x, 0});
+            game.run(1.0 / 60);
+            pullOut(game, strip, at, middleOf(spot), false);
+        }
+        game.run(1.2);
+        Node* cup = room->groupNode(*groupOfListType(5))->childByTag(Room_Arranging::kGuideCupTag);
+        game.tap(middleOf(cup));
+        game.run(2.2);
+        pullOut(game, room->rackList(), 1, middleOf(cup), true);
+        Node* chair = room->groupNode(*groupOfListType(9))->childByTag(546);
+        const Vec2 back = chair->convertToWorldSpace({chair->contentSize().width / 2, chair->contentSize().height * 0.85f});
+        game.tap(back);
+        f = game.measure(2, [&](int i) {
+            ListMediator* rack = room->rackList();
+            if (!rack || rack->entries().size() < 3) return;
+            const Vec2 from = rack->entries()[2]->picture()->worldPosition();
+            if (i == 70) game.app().touchDown(from);
+            if (i == 71) game.app().touchMove(from + Vec2{20, 0});
+            if (i > 71 && i <= 100) game.app().touchMove(from + (back - from) * (static_cast<float>(i - 71) / 29));
+            if (i == 101) game.app().touchUp(back);
+        });
+    }
+    report(state, f);
+}
+BENCHMARK(BM_DecoratingBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The party's busiest moment, the game's busiest scene: three guests, two of
+// them wishing for music and the third for food, the piano pressed (notes
+// rise, two guests vanish in smoke and their pets perform) while cookies are
+// carried to the third guest's mouth and eaten.
+void BM_PartyBusiest(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toStreet()) return state.SkipWithError("the street did not come");
+        progress::GameOther::_dangaoCount = progress::GameOther::_bingjilingCount = progress::GameOther::_quqiCount =
+            progress::GameOther::_guozhCount = progress::GameOther::_chayeCount = 5;
+        Room_Arranging* room = openPartyRoom(game, HOUSE_PARTY);
+        if (!room || !room->guestAt(2).guest()) return state.SkipWithError("the party did not open");
+        for (int slot = 0; slot < 3; ++slot) {
+            party::PartyGuest& g = room->guestAt(slot);
+            g.stopBubbleTimer();
+            do g.showWish();
+            while ((g.wish() == party::kMusicWish) != (slot < 2));
+        }
+        Node* piano = room->categoryBar()->childByName(assets::kPartyPianoNode);
+        Node* cookies = room->categoryBar()->childByName(assets::kPartyCookiesNode);
+        Bone* mouth = room->guestAt(2).mouth();
+        const Rect box = mouth->displayBoundingBox();
+        const Vec2 to = room->guestAt(2).guest()->convertToWorldSpace(box.origin + Vec2{box.size.width / 2, box.size.height / 2});
+        const Vec2 from = middleOf(cookies);
+        f = game.measure(3, [&](int i) {
+            if (i == 0) game.tap(middleOf(piano));
+            if (i == 10) game.app().touchDown(from);
+            if (i == 11) game.app().touchMove(from + Vec2{4, 20});
+            if (i > 11 && i <= 40) game.app().touchMove(from + (to - from) * (static_cast<float>(i - 11) / 29));
+            if (i == 41) game.app().touchUp(to);
+        });
+        if (progress::GameOther::_quqiCount != 4) return state.SkipWithError("the cookies were not served");
+    }
+    report(state, f);
+}
+BENCHMARK(BM_PartyBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

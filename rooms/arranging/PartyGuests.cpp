@@ -7,6 +7,9 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/armature/Armature.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/particles/ParticleSystem.h"
+#include "toolkit/GameOther.h"
 #include "rooms/arranging/Room_Arranging.h"
 
 using namespace engine;
@@ -26,6 +29,20 @@ const std::array<party::GuestSpec, 3> kGuests = {{
 constexpr std::array<double, 3> kFirstWish = {3, 8, 6};
 constexpr double kVariationSeconds = 8;
 
+// What the party shows only later (pets, smoke, wishes, drinks, digits, the
+// piano's notes), loaded now so that no frame waits for a file.
+void preloadParty() {
+    std::vector<std::string> later = {kSmokePuff, kPartyTeaLevel};
+    for (const auto* list : {&kPartyGirlPetParts, &kPartyBatPigPetParts, &kPartyOgrePetParts}) {
+        later.insert(later.end(), list->begin(), list->end());
+    }
+    later.insert(later.end(), kPartyWishes.begin(), kPartyWishes.end());
+    later.insert(later.end(), kPartyJuiceLevels.begin(), kPartyJuiceLevels.end());
+    later.insert(later.end(), kPartyDigits.begin(), kPartyDigits.end());
+    Pictures::shared().preload(later);
+    ParticleSystem::preload(GameOther::getPlatformPlist(kPartyMusicNotes));
+}
+
 } // namespace
 
 void Room_Arranging::initBabyAnimation() {
@@ -36,6 +53,7 @@ void Room_Arranging::initBabyAnimation() {
 }
 
 void Room_Arranging::startParty() {
+    preloadParty();
     initBabyAnimation();
     if (_categoryBar) {
         if (Node* piano = _categoryBar->childByName(kPartyPianoNode)) piano->setVisible(true);
