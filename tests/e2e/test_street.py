@@ -13,7 +13,7 @@ HOUSE_ROOMS = {"kitchen": 0, "shop": 3, "yard": 4}
 
 class Street(unittest.TestCase):
     def test_every_house_opens_its_room_and_the_back_button_returns(self):
-        with start("street") as game:
+        with start("street", draw=True) as game:  # this run draws every frame too
             journey.to_street(game)
             for house, room in HOUSE_ROOMS.items():
                 journey.enter(game, house)

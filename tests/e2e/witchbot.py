@@ -135,25 +135,27 @@ class Scene:
             return top.children[0].cls
         return top.cls
 
-    def all(self, name=None, picture=None, shown=True):
-        """Nodes with that name (and/or picture), only shown ones unless told."""
+    def all(self, name=None, picture=None, tag=None, shown=True):
+        """Nodes with that name, picture and tag (those given), only shown
+        ones unless told."""
         return [n for n in self.root.walk()
                 if (name is None or n.name == name) and (picture is None or n.picture == picture)
-                and (not shown or n.shown)]
+                and (tag is None or n.tag == tag) and (not shown or n.shown)]
 
-    def first(self, name=None, picture=None, shown=True):
-        found = self.all(name, picture, shown)
+    def first(self, name=None, picture=None, tag=None, shown=True):
+        found = self.all(name, picture, tag, shown)
         return found[0] if found else None
 
-    def one(self, name=None, picture=None):
-        """The one shown node of that name; Stuck when there is none."""
-        found = self.first(name, picture)
+    def one(self, name=None, picture=None, tag=None):
+        """The first shown node of that name (picture, tag); Stuck when none shows."""
+        found = self.first(name, picture, tag)
         if found is None:
-            raise Stuck(f"nothing shown named {name or picture!r} on {self.screen}")
+            what = name or picture or f"tag {tag}"
+            raise Stuck(f"nothing shown named {what!r} on {self.screen}")
         return found
 
-    def shown(self, name=None, picture=None):
-        return self.first(name, picture) is not None
+    def shown(self, name=None, picture=None, tag=None):
+        return self.first(name, picture, tag) is not None
 
     def bone(self, armature, bone):
         node = self.first(armature)
@@ -172,6 +174,9 @@ class Game:
         """`record` keeps every line sent in <name>.script, which replays
         the run: witchparty --headless --script FILE."""
         os.makedirs(out_dir, exist_ok=True)
+        for old in os.listdir(out_dir):  # pictures of an earlier run of the same name
+            if old.startswith(name + "-"):
+                os.remove(os.path.join(out_dir, old))
         self.out_dir = out_dir
         self.name = name
         self.shots = 0
@@ -309,8 +314,12 @@ class Game:
         self.command(f"wait {seconds:g}")
 
     @staticmethod
-    def _point(target):
-        x, y = target if isinstance(target, tuple) else target.centre
+    def _xy(target):
+        return target if isinstance(target, tuple) else target.centre
+
+    @classmethod
+    def _point(cls, target):
+        x, y = cls._xy(target)
         return f"{x:.1f} {y:.1f}"
 
     def tap(self, target):
@@ -320,6 +329,20 @@ class Game:
     def drag(self, source, target, seconds=0.6):
         """Takes what is at `source` and moves it, a step a frame, to `target`."""
         self.command(f"drag {self._point(source)} {self._point(target)} {seconds:g}")
+
+    def pull(self, source, target, first=(0, 40), seconds=0.6):
+        """Takes what is at `source`, pulls it by `first` (out of a strip,
+        say), then carries it, a step a frame, to `target` and lets go."""
+        x, y = self._xy(source)
+        tx, ty = self._xy(target)
+        self.command(f"down {x:.1f} {y:.1f}")
+        path = [(x + first[0] * i / 4, y + first[1] * i / 4) for i in range(1, 5)]
+        ox, oy = path[-1]
+        steps = max(1, round(seconds * 60))
+        path += [(ox + (tx - ox) * i / steps, oy + (ty - oy) * i / steps) for i in range(1, steps + 1)]
+        for px, py in path:
+            self.command(f"move {px:.1f} {py:.1f}")
+        self.command(f"up {tx:.1f} {ty:.1f}")
 
     def back(self):
         self.command("key back")
@@ -339,7 +362,9 @@ def default_out():
     return os.environ.get("E2E_OUT", os.path.join(ROOT, "build", "e2e"))
 
 
-def start(test_name, **options):
+def start(test_name, draw=False, **options):
     """A new run of the program, keeping its pictures in a folder of the
-    test's name."""
-    return Game(default_program(), os.path.join(default_out(), test_name), name=test_name, **options)
+    test's name. Frames are not drawn unless asked (screenshots are): what
+    the game does never depends on drawing, and a run takes a fraction of
+    the time."""
+    return Game(default_program(), os.path.join(default_out(), test_name), name=test_name, draw=draw, **options)
