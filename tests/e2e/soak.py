@@ -4,10 +4,9 @@ thousand room changes in a row (the kitchen, the yard, the shop; the party
 room through the shop's ten goods; now and then a room built anew by its
 refresh button, or left through the title).
 
-The first round through every room fills the caches; at the end the
-textures alive and the nodes alive outside the scene are back to their
-numbers after that round. After a warm-up of a tenth of the changes the
-resident memory may grow by less than --growth to the end. Prints the figures; --report writes them as JSON.
+The first round through every room fills the caches; from there to the end
+the resident memory may grow by less than --growth, and the textures alive
+and the nodes alive outside the scene come back to their numbers. Prints the figures; --report writes them as JSON.
 
     tests/e2e/soak.py --changes 1000
 """
@@ -63,18 +62,12 @@ class Soak:
         # The first round takes every way once: each room, a refresh, the title.
         for number, room in enumerate(ROUND):
             self.visit(room, refresh=number == 0, home=number == 1)
-        first = self.figures("after the first round")
-        # The warm-up goes on for a tenth of the run: the heap's free space
-        # settles into the pattern of the rooms' loads before memory is
-        # compared.
+        start = self.figures("after the first round")
         number = 0
-        start = None
         while self.changes < changes:
-            if start is None and self.changes >= changes // 10:
-                start = self.figures(f"after {self.changes} changes")
             number += 1
             self.visit(ROUND[number % len(ROUND)], refresh=number % 7 == 0, home=number % 11 == 0)
-        return cold, first, start or first, self.figures("at the end")
+        return cold, start, self.figures("at the end")
 
 
 def main(argv=None):
@@ -93,13 +86,13 @@ def main(argv=None):
     figures = []
     try:
         figures = list(soak.run(args.changes))
-        start, end = figures[2], figures[3]
+        start, end = figures[1], figures[2]
         growth = end["residentKiB"] / start["residentKiB"] - 1
         if growth >= args.growth:
             problems.append(f"resident memory grew by {growth:.1%} over {soak.changes} room changes")
         for count in ("textures", "strayNodes"):
-            if end[count] != figures[1][count]:
-                problems.append(f"{count}: {figures[1][count]} after the first round, {end[count]} at the end")
+            if end[count] != start[count]:
+                problems.append(f"{count}: {start[count]} after the first round, {end[count]} at the end")
     except Stuck as stuck:
         problems.append(str(stuck))
     code = game.close()
@@ -112,8 +105,8 @@ def main(argv=None):
         print(f"  {f['when']:23} resident {f['residentKiB']} KiB, textures {f['textures']} "
               f"({f['textureBytes'] // 1024} KiB), nodes {f['nodes']} ({f['strayNodes']} outside the scene)")
     if figures:
-        print(f"  resident memory from the first round to the end {figures[3]['residentKiB'] / figures[1]['residentKiB'] - 1:+.2%}, "
-              f"after the warm-up {figures[3]['residentKiB'] / figures[2]['residentKiB'] - 1:+.2%} (at most {args.growth:.0%})")
+        print(f"  resident memory from the first round to the end: "
+              f"{figures[2]['residentKiB'] / figures[1]['residentKiB'] - 1:+.2%} (at most {args.growth:.0%})")
     if args.report:
         with open(args.report, "w") as out:
             json.dump({"changes": soak.changes, "figures": figures, "problems": problems}, out, indent=1)
