@@ -7,8 +7,8 @@
 // the driver does on this thread; on llvmpipe that includes its software
 // vertex processing) and "submit_ms" (wall time until drawFrame returns);
 // its Time column also waits for the GPU (glFinish). RenderWalk times the
-// renderer's own part alone, RenderPaintSurface a picture re-uploaded every
-// frame. bench/compare_render.sh runs the same sprites through SFML for
+// renderer's own part alone, RenderPaintSurface one brush stamp of a paint
+// surface sent to the GPU. bench/compare_render.sh runs the same sprites through SFML for
 // comparison.
 
 #include <benchmark/benchmark.h>
@@ -139,8 +139,10 @@ void RenderWalk(benchmark::State& state) {
 }
 BENCHMARK(RenderWalk)->Unit(benchmark::kMillisecond);
 
-// A paint surface: a 512 x 512 picture whose pixels change at every touch
-// step, re-uploaded and drawn each frame.
+// A paint surface: one brush stamp of 64 x 64 pixels on a 512 x 512
+// picture, handed to the texture and sent to the GPU (what one touch step of
+// the paint-reveal surface costs the engine). Painting the stamp into the
+// picture is the caller's work and is left out.
 void RenderPaintSurface(benchmark::State& state) {
     BenchStage stage;
     if (!stage.ready()) {
@@ -148,26 +150,30 @@ void RenderPaintSurface(benchmark::State& state) {
         return;
     }
     constexpr int kSide = 512;
+    constexpr int kStamp = 64;
     Image pixels{kSide, kSide, std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide * 4, 255)};
-    auto* surface = Sprite::createWithTexture(Texture::create(pixels));
+    Texture* texture = Texture::create(pixels);
+    auto* surface = Sprite::createWithTexture(texture);
     surface->setPosition(bench::kWindowWidth / 2.0f, bench::kWindowHeight / 2.0f);
     stage.scene()->addChild(surface);
     stage.settle();
     int step = 0;
     for (auto _ : state) {
-        // A brush stamp of 20 pixels moving along the picture.
-        const int cx = 20 + (step * 7) % (kSide - 40);
-        const int cy = 20 + (step * 3) % (kSide - 40);
-        for (int y = cy - 20; y < cy + 20; ++y) {
-            for (int x = cx - 20; x < cx + 20; ++x) pixels.pixel(x, y)[1] = static_cast<std::uint8_t>(step);
+        state.PauseTiming();
+        // The stamp moves along the picture, a little further each step.
+        const int x0 = (step * 7) % (kSide - kStamp);
+        const int y0 = (step * 3) % (kSide - kStamp);
+        for (int y = y0; y < y0 + kStamp; ++y) {
+            for (int x = x0; x < x0 + kStamp; ++x) pixels.pixel(x, y)[1] = static_cast<std::uint8_t>(step);
         }
         ++step;
-        surface->texture()->updatePixels(pixels.rgba);
-        stage.renderer().drawFrame(stage.scene());
+        state.ResumeTiming();
+        texture->updateRows(pixels.rgba, y0, kStamp);
+        texture->glName(); // sends the change, as the next draw would
         glFinish();
     }
 }
-BENCHMARK(RenderPaintSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderPaintSurface)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
