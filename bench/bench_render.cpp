@@ -1,6 +1,7 @@
 // Drawing 10,000 sprites per frame offscreen (SDL's offscreen driver, EGL),
-// from one texture and from eight. Targets: one draw call per run of equal
-// texture and program, and under 2 ms of CPU per frame for 10,000 sprites.
+// from one texture, from eight in runs, and from eight pictures of one atlas
+// page interleaved. Targets: one draw call per run of equal texture and
+// program, and under 2 ms of CPU per frame for 10,000 sprites.
 //
 // RenderFrame reports per frame: draw calls, "cpu_ms" (this thread's CPU
 // time: the scene walk, batching and handing the vertices to GL, plus what
@@ -15,6 +16,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -73,11 +75,38 @@ private:
     Ptr<Scene> scene_;
 };
 
+// The discs side by side on one atlas page, as the pipeline packs a
+// screen's pictures (with a one-pixel copied edge around each).
+Texture* discAtlas(int count) {
+    constexpr int kCell = bench::kSpriteSide + 2;
+    Image page{kCell * count, kCell, std::vector<std::uint8_t>(static_cast<std::size_t>(kCell) * count * kCell * 4)};
+    for (int t = 0; t < count; ++t) {
+        const Image disc{bench::kSpriteSide, bench::kSpriteSide, bench::discPixels(t)};
+        for (int y = 0; y < kCell; ++y) {
+            for (int x = 0; x < kCell; ++x) {
+                const int sx = std::clamp(x - 1, 0, bench::kSpriteSide - 1);
+                const int sy = std::clamp(y - 1, 0, bench::kSpriteSide - 1);
+                std::copy_n(disc.pixel(sx, sy), 4, page.pixel(t * kCell + x, y));
+            }
+        }
+    }
+    return Texture::create(std::move(page));
+}
+
+// Sprites of `textureCount` pictures; interleaved ones come from one atlas
+// page, as the game's do, the others from a texture each.
 void addSprites(Scene* scene, int textureCount, bool interleaved) {
     std::vector<Texture*> textures;
-    for (int t = 0; t < textureCount; ++t) textures.push_back(discTexture(t));
+    std::vector<Rect> rects;
+    Texture* atlas = interleaved ? discAtlas(textureCount) : nullptr;
+    for (int t = 0; t < textureCount; ++t) {
+        constexpr float kSide = bench::kSpriteSide;
+        textures.push_back(atlas ? atlas : discTexture(t));
+        rects.push_back(atlas ? Rect{t * (kSide + 2) + 1, 1, kSide, kSide} : Rect{0, 0, kSide, kSide});
+    }
     for (const bench::SpritePlacement& p : bench::placements(textureCount, interleaved)) {
-        auto* sprite = Sprite::createWithTexture(textures[static_cast<std::size_t>(p.texture)]);
+        const auto i = static_cast<std::size_t>(p.texture);
+        auto* sprite = Sprite::createWithTexture(textures[i], rects[i]);
         sprite->setPosition(p.x, p.y);
         sprite->setRotation(p.rotation);
         scene->addChild(sprite);
