@@ -24,6 +24,8 @@ void Animate::start(Node* target) {
     shown_ = -1;
     auto* sprite = dynamic_cast<Sprite*>(target);
     original_ = sprite ? sprite->pictureName() : std::string();
+    originalTexture_ = sprite ? sprite->texture() : nullptr;
+    originalRect_ = sprite ? sprite->textureRect() : Rect{};
 }
 
 void Animate::update(double t) {
@@ -32,6 +34,8 @@ void Animate::update(double t) {
     if (t >= 1.0) {
         if (restore_ && !original_.empty()) {
             sprite->setPicture(original_);
+        } else if (restore_) { // made from a texture, or empty: back to exactly that
+            sprite->setTexture(originalTexture_.get(), originalRect_);
         } else {
             sprite->setPicture(pictures_.back());
         }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Ptr.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ class Animate final : public Action {
 public:
     // Each picture shows for `delayPerFrame` seconds; the whole list plays
     // `loops` times. With `restoreFirst` the sprite shows the picture it had
-    // before the animation when it ends. Only runs on sprites.
+    // before the animation when it ends (none, if it had none). Only runs on sprites.
     static Animate* create(std::vector<std::string> pictures, double delayPerFrame, unsigned loops = 1,
                            bool restoreFirst = false);
     // Pictures named by a printf pattern with one %d, numbered first..last.
@@ -29,6 +31,8 @@ private:
     unsigned loops_;
     bool restore_;
     std::string original_;
+    Ptr<Texture> originalTexture_;
+    Rect originalRect_;
     int shown_ = -1;
 };
 
