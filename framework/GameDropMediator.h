@@ -120,9 +120,10 @@ public:
 protected:
     GameDropMediator() = default;
     MenuLayer* _menuLayer = nullptr;
+    // Takes the floating copy away; the drag goes on (the room ends it later).
+    void removeDropIcon();
 
 private:
-    void removeDropIcon();
     void placeDropIcon(engine::Sprite* copy, engine::Vec2 position);
 
     engine::Ptr<engine::Node> clickTarget_;

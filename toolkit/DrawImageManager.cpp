@@ -87,8 +87,8 @@ void DrawImageManager::addSpriteTexture() {
     if (!texture_) {
         texture_ = Texture::create(*target_, currentName_);
         painted_->setTexture(texture_.get());
-    } else if (lastChangedRow_ >= firstChangedRow_) {
-        texture_->updatePixels(target_->rgba);
+    } else if (lastChangedRow_ >= firstChangedRow_) { // only the rows a stamp changed go up
+        texture_->updateRows(target_->rgba, firstChangedRow_, lastChangedRow_ - firstChangedRow_ + 1);
     }
     changed_ = false;
     firstChangedRow_ = target_->height;

@@ -46,6 +46,8 @@ public:
                       int brush, bool lineFilling);
     void onBeganTouch(engine::Vec2 point);
     void onMovedTouch(engine::Vec2 point);
+    // The next move's stroke starts from `point`; nothing is painted.
+    void startStroke(engine::Vec2 point) { last_ = point; }
     // Ends the painting: merges an overlay, lets go of the source and texture.
     void onEndTouch();
 

@@ -8,6 +8,7 @@
 
 #include "../support/TempFolder.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Sprite.h"
@@ -38,6 +39,8 @@ protected:
     }
     void TearDown() override {
         DrawImageManager::getInstance()->onEndTouch();
+        sprite_ = nullptr;
+        ReleasePool::drain(); // no stage runs here to drain what the test made
         setLogSink({});
         setAssetRoot(previousRoot_);
     }
