@@ -22,3 +22,13 @@ WHITE = ("#FFFFFF", "#E6E9F0", "#FFFFFF")
 DARK = (OUTLINE_COLOUR, OUTLINE_COLOUR, "#5A3A60")
 
 ALL = [PURPLE, PINK, ORANGE, YELLOW, GREEN, BLUE, RED, BROWN]
+
+# Foods and kitchen (docs/art.md, "The kitchen")
+SPONGE = ("#F6C76A", "#DDA24A", "#FFE4A8")     # baked cake, cookies
+MOCHA = ("#C58B62", "#A06744", "#E6BC98")      # mocha cream
+CHOCOLATE = ("#7A4A2E", "#59331F", "#9E6A4A")
+BUTTER = ("#FFE680", "#F0CB4A", "#FFF4BF")
+EGG = ("#FFF2DE", "#EED6B4", "#FFFFFF")
+MILK = ("#FFFFFF", "#E4E8F0", "#FFFFFF")
+STEEL = ("#D5DBE3", "#A9B2BF", "#F4F7FA")     # bowls, pots, trays
+TILE = ("#FFFDF5", "#EDE4CF", "#FFFFFF")      # wall tiles
