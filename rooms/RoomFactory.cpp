@@ -1,9 +1,8 @@
 #include "rooms/RoomFactory.h"
 
-#include "assets/rooms/names.h"
-#include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
+#include "rooms/cooking/Room_Cooking.h"
 #include "rooms/shopping/Room_Shopping.h"
 
 namespace {
@@ -16,10 +15,10 @@ GameDropMediator* partyRoom(bool isParty) {
 
 } // namespace
 
-// One line per room: a room being built replaces its stand-in here.
+// One line per room.
 GameDropMediator* createRoom(HouseIndex index) {
     switch (index) {
-    case HOUSE_COOKING: return PlainRoom::create(assets::kRoomPictures[HOUSE_COOKING], false);
+    case HOUSE_COOKING: return Room_Cooking::create();
     case HOUSE_ARRANGING: return partyRoom(false);
     case HOUSE_PARTY: return partyRoom(true);
     case HOUSE_SHOPPING: return Room_Shopping::create();

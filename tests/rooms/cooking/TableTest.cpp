@@ -1,0 +1,77 @@
+// The table's counts and what the kitchen hands on when it is left: the
+// food flag for the party and the look of the finished food for the next
+// visit.
+
+#include "KitchenRun.h"
+#include "toolkit/Progress.h"
+
+namespace kitchentest {
+namespace {
+
+using progress::GameOther;
+using progress::StartScene;
+
+using KitchenTable = KitchenRun;
+
+TEST_F(KitchenTable, TheCakeCountStopsAtNine) {
+    GameOther::_dangaoCount = 9;
+    openKitchen();
+    EXPECT_TRUE(shown(rootChild(assets::kCakeCopy))) << "a made food shows its copy";
+    makeCake();
+    EXPECT_EQ(GameOther::_dangaoCount, 9);
+    EXPECT_TRUE(shown(rootChild(assets::kCakeBadge)->childByName(assets::kBadgeDigits[9])));
+}
+
+TEST_F(KitchenTable, LeavingRemembersTheCakeAndABuiltKitchenShowsItAgain) {
+    makeCake();
+    leaveKitchen();
+    openKitchen();
+    Node* copy = rootChild(assets::kCakeCopy);
+    std::vector<int> visible;
+    for (Node* c : copy->children()) {
+        if (c->isVisible()) visible.push_back(c->tag());
+    }
+    EXPECT_FALSE(StartScene::dangaoNodeVector.empty());
+    EXPECT_EQ(visible, StartScene::dangaoNodeVector);
+    EXPECT_TRUE(shown(copy));
+    EXPECT_FALSE(shown(rootChild(assets::kCakeWaiting)));
+}
+
+struct Counts {
+    int cake, iceCream, cookies, juice, tea;
+    bool enough;
+};
+
+class LeavingTheKitchen : public KitchenRun, public ::testing::WithParamInterface<Counts> {};
+
+TEST_P(LeavingTheKitchen, SaysWhetherEveryFoodIsMade) {
+    const Counts& c = GetParam();
+    GameOther::_dangaoCount = c.cake;
+    GameOther::_bingjilingCount = c.iceCream;
+    GameOther::_quqiCount = c.cookies;
+    GameOther::_guozhCount = c.juice;
+    GameOther::_chayeCount = c.tea;
+    leaveKitchen();
+    EXPECT_EQ(StartScene::isFoodEnough, c.enough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LeavingTheKitchen,
+                         ::testing::Values(Counts{1, 1, 1, 1, 1, true}, Counts{9, 2, 1, 3, 1, true},
+                                           Counts{1, 1, 1, 1, 0, false}, Counts{0, 1, 1, 1, 1, false}));
+
+TEST_F(KitchenTable, EnteringWithTheOtherStepsDoneLetsThePartyStart) {
+    StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough = true;
+    openKitchen();
+    EXPECT_TRUE(StartScene::isNoFoodAlert);
+}
+
+TEST_F(KitchenTable, TheBackKeyAsksTheHostForItsMessage) {
+    int asked = 0;
+    HostBridge::shared().defineVoidMethod(kHostHelperClass, "showMessage", [&] { ++asked; });
+    app_->keyRelease(keys::kBack);
+    app_->step();
+    EXPECT_EQ(asked, 1);
+}
+
+} // namespace
+} // namespace kitchentest
