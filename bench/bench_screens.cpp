@@ -39,10 +39,14 @@
 #include "rooms/shopping/StreetMediator.h"
 #include "assets/arranging/names.h"
 #include "assets/clearing/names.h"
+#include "assets/cooking/names.h"
 #include "framework/ListMediator.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
 #include "rooms/clearing/YardRules.h"
+#include "rooms/cooking/Room_Cooking.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/Progress.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameScene.h"
 #include "shell/SelectScene.h"
@@ -435,6 +439,54 @@ void BM_PartyBusiest(benchmark::State& state) {
     report(state, f);
 }
 BENCHMARK(BM_PartyBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The kitchen's busiest moment: a cake finished, the whole kitchen sliding
+// back to the table while the cake flies there and the stars burst. The
+// cake is made first, by the same drags and taps a player makes.
+void BM_KitchenBusiest(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) {
+        GameOnScreen game;
+        if (!game.ready() || !game.toRoom(1)) return state.SkipWithError("the kitchen did not open");
+        auto* kitchen = dynamic_cast<Room_Cooking*>(GameScene::gameMediator);
+        if (!kitchen || !kitchen->layoutRoot()) return state.SkipWithError("the kitchen has no layout");
+        auto rootChild = [&](const char* name) { return kitchen->layoutRoot()->childByName(name); };
+        auto inCake = [&](const char* name) { return GameOther::seekNodeByName(rootChild(assets::kCakeRecipe), name); };
+        auto drag = [&](Node* from, Node* to, double after) {
+            game.carry(middleOf(from), middleOf(to));
+            game.run(after);
+        };
+        auto mix = [&] {
+            drag(rootChild(assets::kKitchenMixer), inCake(assets::kKitchenBowl), 0.1);
+            game.tap(middleOf(rootChild(assets::kMixerOnBowl)));
+            game.run(3);
+        };
+        Node* bowl = inCake(assets::kKitchenBowl);
+        game.tap(middleOf(rootChild(assets::kCakePlace)));
+        game.run(2.2);
+        for (const char* item : {assets::kEggBasket, assets::kFlour, assets::kSugar, assets::kButterDish, assets::kWater}) {
+            drag(inCake(item), bowl, 2.5);
+        }
+        mix();
+        drag(bowl, inCake(assets::kCakeTin), 2.3);
+        drag(inCake(assets::kCakeTin), rootChild(assets::kOvenOpen), 2.5);
+        drag(rootChild(assets::kOvenTray), inCake(assets::kCakePlate), 1.8);
+        for (const char* item : {assets::kMocha, assets::kCreamPack, assets::kCondensed, assets::kMilk}) {
+            drag(inCake(item), bowl, 2.5);
+        }
+        mix();
+        drag(inCake(assets::kKnife), bowl, 1.2);
+        for (const char* item : {assets::kFruitDish, assets::kBeanDish, assets::kChocolateDish}) {
+            drag(inCake(item), inCake(assets::kCakePlate), 0.6);
+        }
+        game.run(0.9); // the chocolate's second
+        f = game.measure(2.6);
+        if (progress::GameOther::_dangaoCount != 1) return state.SkipWithError("the cake did not reach the table");
+        progress::GameOther::_dangaoCount = 0;
+    }
+    report(state, f);
+}
+BENCHMARK(BM_KitchenBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
