@@ -85,6 +85,7 @@ class Node:
         self.visible = data["visible"]
         self.opacity = data["opacity"]
         self.actions = data["actions"]
+        self.z = data["z"]
         self.picture = data.get("picture", "")
         self.box = Box.of(data["box"])
         self.parent = parent
@@ -330,19 +331,28 @@ class Game:
         """Takes what is at `source` and moves it, a step a frame, to `target`."""
         self.command(f"drag {self._point(source)} {self._point(target)} {seconds:g}")
 
-    def pull(self, source, target, first=(0, 40), seconds=0.6):
-        """Takes what is at `source`, pulls it by `first` (out of a strip,
-        say), then carries it, a step a frame, to `target` and lets go."""
-        x, y = self._xy(source)
-        tx, ty = self._xy(target)
+    def stroke(self, points, seconds=0.6):
+        """A finger down on the first point, moving a step a frame along the
+        others (`seconds` for the whole way), up on the last."""
+        points = [self._xy(p) for p in points]
+        legs = list(zip(points, points[1:]))
+        lengths = [max(1.0, ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5) for (ax, ay), (bx, by) in legs]
+        frames = max(len(legs), round(seconds * 60))
+        x, y = points[0]
         self.command(f"down {x:.1f} {y:.1f}")
-        path = [(x + first[0] * i / 4, y + first[1] * i / 4) for i in range(1, 5)]
-        ox, oy = path[-1]
-        steps = max(1, round(seconds * 60))
-        path += [(ox + (tx - ox) * i / steps, oy + (ty - oy) * i / steps) for i in range(1, steps + 1)]
-        for px, py in path:
-            self.command(f"move {px:.1f} {py:.1f}")
-        self.command(f"up {tx:.1f} {ty:.1f}")
+        for ((ax, ay), (bx, by)), length in zip(legs, lengths):
+            steps = max(1, round(frames * length / sum(lengths)))
+            for i in range(1, steps + 1):
+                self.command(f"move {ax + (bx - ax) * i / steps:.1f} {ay + (by - ay) * i / steps:.1f}")
+        x, y = points[-1]
+        self.command(f"up {x:.1f} {y:.1f}")
+
+    def pull(self, source, target, first=(0, 40), seconds=0.6):
+        """Takes what is at `source`, pulls it by `first` in four small steps
+        (out of a strip, say), then carries it to `target` and lets go."""
+        x, y = self._xy(source)
+        self.stroke([(x, y)] + [(x + first[0] * i / 4, y + first[1] * i / 4) for i in range(1, 5)]
+                    + [self._xy(target)], seconds + 4 / 60)
 
     def back(self):
         self.command("key back")
