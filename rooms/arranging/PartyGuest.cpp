@@ -32,10 +32,12 @@ Armature* character(Node& table, const char* name, Vec2 at) {
 
 } // namespace
 
-void PartyGuest::create(Room_Arranging& room, Node& table, const GuestSpec& spec, int slot, float tableScaleY) {
+void PartyGuest::create(Room_Arranging& room, Node* layout, const GuestSpec& spec, int slot, float tableScaleY) {
     room_ = &room;
     spec_ = &spec;
     slot_ = slot;
+    if (!layout) return;
+    Node& table = *layout;
     bubble_ = table.childByTag(spec.bubbleTag);
     Node* chairs = table.childByName(assets::kPartyChairGroup);
     Node* seat = !chairs ? nullptr : spec.seat < 0 ? chairs->childByName(assets::kPartyFirstSeatNode) : chairs->childByTag(spec.seat);

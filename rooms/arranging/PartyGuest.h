@@ -38,8 +38,9 @@ struct GuestSpec {
 
 class PartyGuest {
 public:
-    // Makes the guest and its pet in the table layout at their seat.
-    void create(Room_Arranging& room, engine::Node& table, const GuestSpec& spec, int slot, float tableScaleY);
+    // Makes the guest and its pet in the table layout at their seat. Without
+    // a table layout (it could not be loaded) the guest only has its wishes.
+    void create(Room_Arranging& room, engine::Node* table, const GuestSpec& spec, int slot, float tableScaleY);
 
     engine::Armature* guest() const { return guest_; }
     engine::Armature* pet() const { return pet_; }

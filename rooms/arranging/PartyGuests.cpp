@@ -46,9 +46,8 @@ void preloadParty() {
 } // namespace
 
 void Room_Arranging::initBabyAnimation() {
-    if (!_roomLayer) return;
     for (int slot = 0; slot < 3; ++slot) {
-        guestAt(slot).create(*this, *_roomLayer, kGuests[static_cast<std::size_t>(slot)], slot, _roomScaleY);
+        guestAt(slot).create(*this, _roomLayer, kGuests[static_cast<std::size_t>(slot)], slot, _roomScaleY);
     }
 }
 
