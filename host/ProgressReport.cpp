@@ -63,4 +63,31 @@ std::string progressJson() {
     return out.str();
 }
 
+std::optional<std::string> setProgress(const std::string& name, int value) {
+    using progress::StartScene;
+    using progress::GameOther;
+    const std::pair<const char*, bool*> flags[] = {{"isAllClean", &StartScene::isAllClean},
+                                                   {"isInArray", &StartScene::isInArray},
+                                                   {"isFoodEnough", &StartScene::isFoodEnough},
+                                                   {"isNoFoodAlert", &StartScene::isNoFoodAlert}};
+    const std::pair<const char*, int*> counters[] = {{"_dangaoCount", &GameOther::_dangaoCount},
+                                                     {"_bingjilingCount", &GameOther::_bingjilingCount},
+                                                     {"_quqiCount", &GameOther::_quqiCount},
+                                                     {"_guozhCount", &GameOther::_guozhCount},
+                                                     {"_chayeCount", &GameOther::_chayeCount}};
+    for (const auto& [flag, variable] : flags) {
+        if (name != flag) continue;
+        if (value != 0 && value != 1) return "set: " + name + " is 0 or 1";
+        *variable = value == 1;
+        return std::nullopt;
+    }
+    for (const auto& [counter, variable] : counters) {
+        if (name != counter) continue;
+        if (value < 0 || value > 9) return "set: " + name + " is from 0 to 9";
+        *variable = value;
+        return std::nullopt;
+    }
+    return "set: no flag or food counter \"" + name + "\"";
+}
+
 } // namespace host

@@ -94,6 +94,13 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
         {"sounds", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Sounds, w[1]}; }}},
         {"calls", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Calls, w[1]}; }}},
         {"progress", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Progress, w[1]}; }}},
+        {"set", {"NAME VALUE", 2, [](const Words& w) -> Command {
+             int value = 0;
+             const std::string& t = w[2];
+             const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+             if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"set: \"" + t + "\" is not a whole number"};
+             return SetProgress{w[1], value};
+         }}},
         {"live", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Live, w[1]}; }}},
         {"seed", {"N", 1, [](const Words& w) -> Command {
              std::uint64_t seed = 0;

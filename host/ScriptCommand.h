@@ -15,6 +15,10 @@
 //   progress FILE | progress -
 //                            the run's progress: party flags, food counters,
 //                            remembered food and decoration
+//   set NAME VALUE           sets a party flag (isAllClean, isInArray,
+//                            isFoodEnough, isNoFoodAlert: 0 or 1) or a food
+//                            counter (_dangaoCount, ...: 0 to 9), as if the
+//                            player had got that far
 //   live FILE | live -       objects alive now: nodes, textures, all counted
 //                            objects, texture memory, nodes in the scene
 //   seed N                   seeds the random numbers
@@ -54,13 +58,18 @@ struct Report {
     std::string target;
 };
 struct Seed { std::uint64_t seed; };
+struct SetProgress {
+    std::string name;
+    int value;
+};
 struct DebugLog { bool on; };
 struct Drawing { bool on; };
 struct Quit {};
 // The line is not a valid command; `message` says why.
 struct Error { std::string message; };
 
-using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, DebugLog, Drawing, Quit, Error>;
+using Command =
+    std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, SetProgress, DebugLog, Drawing, Quit, Error>;
 
 Command parseLine(const std::string& line);
 

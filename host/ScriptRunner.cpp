@@ -81,6 +81,8 @@ std::optional<std::string> ScriptRunner::execute(const script::Command& command,
         return report(*r, out);
     } else if (const auto* seed = std::get_if<Seed>(&command)) {
         engine::Random::shared().seed(seed->seed);
+    } else if (const auto* set = std::get_if<SetProgress>(&command)) {
+        return setProgress(set->name, set->value);
     } else if (const auto* debug = std::get_if<DebugLog>(&command)) {
         engine::setDebugLog(debug->on);
     } else if (const auto* drawing = std::get_if<Drawing>(&command)) {

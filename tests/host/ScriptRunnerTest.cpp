@@ -185,6 +185,25 @@ TEST_F(ScriptRunnerTest, ProgressAndLiveReportTheRunAsItIsNow) {
     EXPECT_NE(lines[2].find("\"sceneNodes\":2}"), std::string::npos) << lines[2]; // the scene and its sprite
 }
 
+TEST_F(ScriptRunnerTest, SetGivesTheRunAFlagOrAFoodCounter) {
+    const auto lines = run("set isFoodEnough 1\nset _chayeCount 4\nset _chayeCount 10\nset isAllClean 2\n"
+                           "set isRich 1\nset _quqiCount x\nprogress -\n");
+    const bool food = progress::StartScene::isFoodEnough;
+    const int tea = progress::GameOther::_chayeCount;
+    progress::StartScene::isFoodEnough = false;
+    progress::GameOther::_chayeCount = 0;
+    EXPECT_TRUE(food);
+    EXPECT_EQ(tea, 4);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "ok");
+    EXPECT_EQ(lines[1], "ok");
+    EXPECT_EQ(lines[2], "error: set: _chayeCount is from 0 to 9");
+    EXPECT_EQ(lines[3], "error: set: isAllClean is 0 or 1");
+    EXPECT_EQ(lines[4], "error: set: no flag or food counter \"isRich\"");
+    EXPECT_EQ(lines[5], "error: set: \"x\" is not a whole number");
+    EXPECT_NE(lines[6].find("\"isFoodEnough\":true"), std::string::npos) << lines[6];
+}
+
 TEST_F(ScriptRunnerTest, ReportsGoToFilesAndShotsToTheRenderer) {
     support::TempFolder temp;
     const auto file = (temp.path() / "scene.json").string();
