@@ -1,9 +1,9 @@
 #include "engine/armature/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/base/Numbers.h"
 #include "engine/formats/Messages.h"
 
 namespace engine::json {
@@ -102,8 +102,7 @@ private:
             if (digits() == 0) return fail("digits expected in the exponent");
         }
         double d = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + at_, d);
-        if (ec != std::errc() || end != text_.data() + at_ || !std::isfinite(d)) return fail("number out of range");
+        if (!readDouble(text_.substr(start, at_ - start), d) || !std::isfinite(d)) return fail("number out of range");
         return Value::makeNumber(d);
     }
 

@@ -1,9 +1,9 @@
 #include "engine/particles/Plist.h"
 
-#include <charconv>
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/base/Numbers.h"
 #include "engine/formats/Messages.h"
 
 namespace engine::plist {
@@ -121,8 +121,7 @@ private:
         while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
         Value v;
         v.kind = kind;
-        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v.number);
-        if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v.number))
+        if (!readDouble(t, v.number) || !std::isfinite(v.number))
             return fail("<" + std::string(tag) + "> does not hold a number");
         if (kind == Value::Kind::Integer && v.number != std::floor(v.number))
             return fail("<integer> holds a fraction");

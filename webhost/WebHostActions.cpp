@@ -1,0 +1,80 @@
+#include "webhost/WebHostActions.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "host/PhotoFolder.h"
+#include "webhost/WebPage.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kNotSaved = "The photo could not be saved.";
+
+// Runs `use` with the newest photo's file, or tells the player it was not saved.
+void withPhoto(const PhotoFolder& photos, const std::function<void(const std::filesystem::path&)>& use) {
+    std::error_code ignored;
+    const std::filesystem::path path = photos.lastPath();
+    if (path.empty() || !std::filesystem::is_regular_file(path, ignored)) {
+        web::tell(kNotSaved);
+        return;
+    }
+    use(path);
+}
+
+void offer(const std::filesystem::path& photo) { web::offerDownload(photo.string(), photo.filename().string()); }
+
+// Percent-encodes all but the characters a URL carries as they are.
+std::string encoded(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// A mail about the photo downloaded as `fileName`.
+std::string mailLink(const std::string& fileName) {
+    return "mailto:?subject=" + encoded("My Witch Party photo") + "&body=" +
+           encoded("Here is my Witch Party photo. It is in your downloads as \"" + fileName +
+                   "\": please attach it to this mail.");
+}
+
+} // namespace
+
+HostActions webHostActions(PhotoFolder& photos) {
+    HostActions actions;
+    actions.showMessage = [] {
+        engine::log(engine::LogPriority::Debug, "host", "showMessage: no quit question in a browser");
+    };
+    actions.getSDPictures = [&photos] {
+        if (!photos.lastPath().empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(photos.lastPath(), ignored);
+        }
+        return photos.nextPath();
+    };
+    actions.savePrintScreen = [&photos] { withPhoto(photos, offer); };
+    actions.sendEmailPrintScreen = [&photos] {
+        withPhoto(photos, [](const std::filesystem::path& photo) {
+            offer(photo);
+            web::openLink(mailLink(photo.filename().string()));
+        });
+    };
+    actions.sharePrintScreen = [&photos] {
+        withPhoto(photos, [](const std::filesystem::path& photo) { web::showInNewTab(photo.string()); });
+    };
+    return actions;
+}
+
+} // namespace host

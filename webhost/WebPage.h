@@ -1,0 +1,30 @@
+#pragma once
+// What the web host asks of the page around the game (web_page.js): its
+// address's options, the loading screen, messages, downloads and links.
+
+#include <string>
+
+namespace host::web {
+
+// Whether the page's address carries the option (`?name` or `&name`).
+bool option(const char* name);
+
+// The loading screen goes, the canvas shows: the game runs.
+void started();
+// The game cannot run: the loading screen says why.
+void failed(const std::string& problem);
+// Notes when the first frame was drawn, in milliseconds since the page
+// began loading (witchparty.firstFrame).
+void firstFrameDrawn(double milliseconds);
+
+// Shows the player a message, in the browser's own dialog.
+void tell(const std::string& text);
+// Offers the file (in the page's file system) as a download named `name`.
+void offerDownload(const std::string& path, const std::string& name);
+// Opens a link as the browser opens links the player follows ("mailto:"
+// goes to the mail program).
+void openLink(const std::string& url);
+// Shows the picture file (in the page's file system) in a new tab.
+void showInNewTab(const std::string& path);
+
+} // namespace host::web
