@@ -20,8 +20,6 @@ offsets and scale 1, which copies their pixels unchanged.
 
 import base64
 import os
-import subprocess
-import tempfile
 
 from wp import jobs as wpjobs
 
@@ -210,19 +208,14 @@ def write_page(out, root, width, height, frames):
                 oy = 0 if dy <= 0 else -(h - 1)
                 body.append(f'<svg x="{wx}" y="{wy}" width="{ww}" height="{wh}">'
                             f'<use href="#p{i}" x="{ox}" y="{oy}"/></svg>')
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-           f'width="{width}" height="{height}"><defs>{"".join(defs)}</defs>{"".join(body)}</svg>')
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
-        f.write(svg)
-    try:
-        subprocess.run(["rsvg-convert", "-f", "png", "-o", out, f.name], check=True)
-    finally:
-        os.unlink(f.name)
+    wpjobs.write_png(out, f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                          f'width="{width}" height="{height}"><defs>{"".join(defs)}</defs>{"".join(body)}</svg>')
 
 
 # --- declaring the jobs ---------------------------------------------------------------
 
-_CODE = wpjobs.digest(open(os.path.abspath(__file__), "rb").read())
+with open(os.path.abspath(__file__), "rb") as _own:
+    _CODE = wpjobs.digest(_own.read())  # a change of the packing or the page remakes every page
 
 
 def jobs(pictures, root):
