@@ -1,0 +1,140 @@
+"""The kitchen, cooked recipe by recipe in the order the kitchen hints:
+a food's place on the table chooses the recipe, then every ingredient as it
+wobbles goes into the bowl, the mixer onto the bowl and a tap sets it going,
+and the appliances follow one another until the food flies to the table and
+its badge counts it.
+
+A recipe is a list of steps, each named by what the player touches:
+    ("into", [items], target)   each item, once it wobbles, dragged onto target
+    ("drag", source, target)    source, once it shows, dragged onto target
+    ("tap", node)               node, once it shows, tapped
+    ("spread", knife, bowl, plate)  the knife through the bowl, then over the plate
+Names are looked up among what shows; the recipe's own node comes first, so
+the bowl of the recipe in hand is found, not another recipe's.
+"""
+
+import journey
+
+LAYOUT = "cooking"
+
+MIX = [("drag", "jiaobanqi1_cooking", "quqipen1_cooking"), ("tap", "jiaobanqi1_cooking_target")]
+
+RECIPES = {
+    "cake": {
+        "node": "mochadangao",
+        "table": ("dangaopan1_zhuomian", "dangaopanzi_cooking_Copy"),
+        "counter": "_dangaoCount",
+        "copy": "dangaopanzi_cooking_Copy",
+        "looks": "dangaoNodeVector",
+        "steps": [
+            ("into", ["jidanlanzi1_cooking", "mianfen_cooking", "baitang_cooking", "huangyou1_cooking",
+                      "shuiping_cooking"], "quqipen1_cooking"),
+            *MIX,
+            ("drag", "quqipen1_cooking", "dangaomuju_cooking"),
+            ("drag", "dangaomuju_cooking", "kaoxiangmen2_cooking"),
+            ("drag", "kaoxiangnei_pen", "dangaopanzi_cooking"),
+            ("into", ["mochafen_cooking", "dannaiyouhe_cooking", "lianru_cooking", "niunai_cooking"],
+             "quqipen1_cooking"),
+            *MIX,
+            ("spread", "dao_cooking", "quqipen1_cooking", "dangaopanzi_cooking"),
+            ("into", ["shuiguopan_cooking_dangao", "hongdoupan_cooking_dangao", "qiaokelipan_cooking_dangao"],
+             "dangaopanzi_cooking"),
+        ],
+    },
+}
+
+
+def shown_in(scene, recipe, name):
+    """The shown node of that name, in the recipe's node first."""
+    node = scene.first(RECIPES[recipe]["node"])
+    if node:
+        found = next((n for n in node.walk() if n.name == name and n.shown), None)
+        if found:
+            return found
+    return scene.first(name)
+
+
+def still(scene):
+    """The kitchen is not scrolling."""
+    root = scene.first(LAYOUT)
+    return root is not None and root.actions == 0
+
+
+def wobbling(node):
+    return node.actions > 0 or (node.parent is not None and node.parent.actions > 0)
+
+
+def drop_point(target):
+    """Where a dragged thing counts as on the target: some appliances only
+    take it over the inner part of their picture, a quarter to a half of
+    the way across and up."""
+    box = target.box
+    return (box.x + box.width * 0.375, box.y + box.height * 0.375)
+
+
+def ready(game, recipe, name, wobble=False, timeout=12):
+    def test(scene):
+        node = shown_in(scene, recipe, name)
+        return node if node and still(scene) and (not wobble or wobbling(node)) and node.box.on_screen() else None
+    return game.until(f"{name} ready to take" + (" (wobbling)" if wobble else ""), test, timeout=timeout)
+
+
+def gone(game, recipe, name, timeout=6):
+    game.until(f"{name} used", lambda s: shown_in(s, recipe, name) is None or not wobbling(shown_in(s, recipe, name)),
+               timeout=timeout)
+
+
+def run_step(game, recipe, step):
+    kind = step[0]
+    if kind == "into":
+        _, items, target = step
+        for item in items:
+            source = ready(game, recipe, item, wobble=True)
+            game.drag(source, drop_point(shown_in(game.scene(), recipe, target)), 0.7)
+            gone(game, recipe, item)
+    elif kind == "drag":
+        _, source, target = step
+        node = ready(game, recipe, source)
+        goal = game.until(f"{target} shown", lambda s: shown_in(s, recipe, target), timeout=8)
+        game.drag(node, drop_point(goal), 0.7)
+        game.until(f"{source} taken to {target}", lambda s: not shown_in(s, recipe, source)
+                   or shown_in(s, recipe, source).box.centre != node.box.centre, timeout=6)
+    elif kind == "tap":
+        game.tap(ready(game, recipe, step[1]))
+        game.until(f"{step[1]} at work", lambda s: shown_in(s, recipe, step[1]) is None
+                   or shown_in(s, recipe, step[1]).actions > 0, timeout=3)
+    elif kind == "spread":
+        _, knife, bowl, plate = step
+        held = ready(game, recipe, knife, wobble=True)
+        scene = game.scene()
+        cream = drop_point(shown_in(scene, recipe, bowl))
+        box = shown_in(scene, recipe, plate).box
+        # Over the cake from side to side, twice, with the knife's blade.
+        sweep = [(box.x + box.width * fx, box.y + box.height * fy)
+                 for fy in (0.9, 1.3) for fx in (0.4, 1.0, 1.6)]
+        game.stroke([held.centre, cream] + sweep, 2.5)
+
+
+def cook(game, recipe, shots=True):
+    """One recipe from the table back to the table; its counter goes up by one."""
+    spec = RECIPES[recipe]
+    before = game.progress()["food"][spec["counter"]]
+    scene = game.until("the kitchen's table", still)
+    table = next((scene.first(name) for name in spec["table"] if scene.shown(name)), None)
+    journey.require(game, f"the {recipe}'s place on the table", table)
+    game.tap(table)
+    for number, step in enumerate(spec["steps"]):
+        run_step(game, recipe, step)
+        if shots and number in (len(spec["steps"]) // 2, len(spec["steps"]) - 1):
+            game.shot(f"kitchen {recipe} step {number + 1}")
+    game.until(f"the {recipe} on the table", lambda s: still(s) and s.shown(spec["copy"]), timeout=8)
+    game.wait(0.5)
+    journey.progress_is(game, f"the {recipe}", **{spec["counter"]: min(before + 1, 9)})
+    if shots:
+        game.shot(f"kitchen {recipe} on the table")
+
+
+def table_looks(scene, recipe):
+    """Tags of what shows of a food's copy on the table."""
+    copy = scene.first(RECIPES[recipe]["copy"])
+    return [c.tag for c in copy.children if c.visible] if copy else []
