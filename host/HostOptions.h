@@ -21,7 +21,7 @@ struct HostOptions {
     bool fullscreen = false;
     bool mute = false;                // no audio device is opened: silence
     bool vsync = true;                // a window's buffer swaps wait for the display's refresh
-    std::string assets;               // asset root; empty means the built one
+    std::string assets;               // asset root; empty: looked for (host/AssetSearch.h)
     std::optional<int> rewardReady;   // report a ready rewarded video with this count at start-up
     bool headless = false;            // offscreen, on the deterministic clock
     std::string script = "-";         // headless: script file, "-" for standard input

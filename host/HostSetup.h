@@ -19,14 +19,8 @@ inline constexpr int kExitCannotStart = 2;
 // kExitCannotStart.
 int cannotStart(const std::string& problem);
 
-// The asset root: --assets, else the one the build made.
-std::string assetFolder(const HostOptions& options);
-
-// What stops the run before anything starts: an asset folder that is missing
-// or holds none of the game's files. One line, or nullopt when all is well.
-std::optional<std::string> startupProblem(const HostOptions& options);
-
-// Points the engine at the asset root: pictures, shaders and sounds load from it.
+// Points the engine at the asset root options.assets (as chooseAssetFolder
+// set it): pictures, shaders and sounds load from it.
 void useAssets(const HostOptions& options);
 
 // The version the program reports.

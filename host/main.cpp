@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "host/AssetSearch.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSetup.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = host::parseHostOptions(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) return host::cannotStart(*error);
-    const auto& options = std::get<host::HostOptions>(parsed);
+    auto options = std::get<host::HostOptions>(parsed);
     if (options.help) {
         std::fputs(host::usageText().c_str(), stdout);
         return 0;
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::setDebugLog(options.verbose);
-    if (const auto problem = host::startupProblem(options)) return host::cannotStart(*problem);
+    if (const auto problem = host::chooseAssetFolder(options, host::programFolder())) {
+        return host::cannotStart(*problem);
+    }
     return options.headless ? host::runHeadless(options) : host::runWindow(options);
 }
