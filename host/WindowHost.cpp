@@ -20,6 +20,7 @@
 #include "host/SdlInput.h"
 #include "host/Spawn.h"
 #include "host/StartupHook.h"
+#include "host/WindowIcon.h"
 
 namespace host {
 
@@ -83,6 +84,7 @@ int runWindow(const HostOptions& options) {
     engine::Stage& stage = engine::Stage::shared();
     stage.setWindowSize(window->drawableSize());
     useAssets(options);
+    showWindowIcon(window->sdlWindow());
     engine::Renderer renderer; // after the window, gone before it
     renderer.attachTo(stage);
 

@@ -136,6 +136,17 @@ def draw(c, x, y, scale=1.0, arm_l=10, arm_r=-150, wand_on=True, smile=True, eye
     c.group(f"translate({x} {y}) scale({scale * fx} {scale})", whole)
 
 
+def portrait(c, x, y, scale=1.0):
+    """Her head under her hat, as they sit on the standing witch, the neck at (x, y)."""
+    brim = (HAT_BRIM[0] - NECK[0], HAT_BRIM[1] - NECK[1])
+
+    def both(cv):
+        head(cv)
+        cv.group(f"translate({brim[0]} {brim[1]}) rotate(-6)", hat)
+
+    c.group(f"translate({x} {y}) scale({scale})", both)
+
+
 def hand_at(x, y, scale, arm_r, flip=False):
     """Where the right hand is in `draw(c, x, y, scale, arm_r=arm_r, flip=flip)`."""
     a = math.radians(arm_r)
