@@ -50,6 +50,9 @@ HostActions desktopHostActions(const DesktopServices& s) {
     actions.getSDPictures = [s] { return s.photos->nextPath(); };
     actions.savePrintScreen = [s] { s.tell(photoWritten(*s.photos) ? savedHere(*s.photos) : kNotSaved); };
     actions.sendEmailPrintScreen = [s] {
+        // The photo is on disk already; only the mail waits for a grown-up.
+        // With no photo there is nothing to ask about: openWith says so.
+        if (photoWritten(*s.photos) && !s.askGrownUp()) return;
         openWith(s, {"xdg-email", "--subject", "My Witch Party photo", "--attach", s.photos->lastPath()},
                  "No e-mail program could be opened.");
     };

@@ -11,8 +11,9 @@ namespace {
 constexpr const char* kTitle = "Witch Party";
 
 // Gives the button chosen, or -1 when no dialog could be shown.
-int showDialog(SDL_Window* window, const std::string& text, const SDL_MessageBoxButtonData* buttons, int count) {
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, kTitle, text.c_str(), count, buttons, nullptr};
+int showDialog(SDL_Window* window, const std::string& text, const SDL_MessageBoxButtonData* buttons, int count,
+               Uint32 order = 0) {
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | order, window, kTitle, text.c_str(), count, buttons, nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&box, &chosen) == 0) return chosen;
     box.window = nullptr;
@@ -35,6 +36,16 @@ bool askPlayer(SDL_Window* window, const std::string& question) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
     return showDialog(window, question, buttons, SDL_arraysize(buttons)) == 1;
+}
+
+int askChoice(SDL_Window* window, const std::string& question, const std::vector<std::string>& buttons) {
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Uint32 flags = i + 1 == buttons.size() ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0;
+        data.push_back({flags, static_cast<int>(i), buttons[i].c_str()});
+    }
+    return showDialog(window, question, data.data(), static_cast<int>(data.size()),
+                      SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT);
 }
 
 } // namespace host

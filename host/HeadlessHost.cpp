@@ -18,6 +18,7 @@
 #include "host/HostSetup.h"
 #include "host/PhotoFolder.h"
 #include "host/ScriptRunner.h"
+#include "host/ScriptedGate.h"
 #include "host/StartupHook.h"
 
 namespace host {
@@ -31,14 +32,15 @@ std::filesystem::path photoFolder(const HostOptions& options) {
     return pattern;
 }
 
-// Recorded by the bridge, answered without showing or opening anything.
-HostActions headlessHostActions(PhotoFolder& photos) {
+// Recorded by the bridge, answered without showing or opening anything;
+// the mail step waits at the scripted grown-up gate.
+HostActions headlessHostActions(PhotoFolder& photos, ScriptedGate& gate) {
     HostActions actions;
     actions.showMessage = [] {};
     actions.getSDPictures = [&photos] { return photos.nextPath(); };
     actions.savePrintScreen = [] {};
     actions.sharePrintScreen = [] {};
-    actions.sendEmailPrintScreen = [] {};
+    actions.sendEmailPrintScreen = [&gate] { gate.ask(); };
     return actions;
 }
 
@@ -100,7 +102,8 @@ int runHeadless(const HostOptions& options) {
     PhotoFolder photos(photoFolder(options));
     engine::log(engine::LogPriority::Info, "host", "photos go to \"%s\"", photos.folder().c_str());
     auto& bridge = engine::HostBridge::shared();
-    defineHostMethods(bridge, headlessHostActions(photos));
+    ScriptedGate gate(bridge);
+    defineHostMethods(bridge, headlessHostActions(photos, gate));
 
     int result = 0;
     {
@@ -109,8 +112,9 @@ int runHeadless(const HostOptions& options) {
         renderer.attachTo(headless.stage(), [&window] { window->present(); });
         reportRewardIfAsked(options);
         headless.step(); // the first frame: the first scene shows when the script starts
-        ScriptRunner runner(headless, audio, bridge,
-                            [&headless](const std::string& file) { return takeShot(headless, file); });
+        ScriptRunner runner(
+            headless, audio, bridge, [&headless](const std::string& file) { return takeShot(headless, file); },
+            [&gate](bool pass) { return gate.answer(pass); });
         result = runner.run(script, std::cout);
     }
     bridge.reset();

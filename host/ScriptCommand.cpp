@@ -111,6 +111,10 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
          }}},
         {"debug", {"on or off", 1, [](const Words& w) { return onOff<DebugLog>(w); }}},
         {"draw", {"on or off", 1, [](const Words& w) { return onOff<Drawing>(w); }}},
+        {"gate", {"pass or refuse", 1, [](const Words& w) -> Command {
+             if (w[1] != "pass" && w[1] != "refuse") return Error{"gate: takes pass or refuse, not \"" + w[1] + "\""};
+             return Gate{w[1] == "pass"};
+         }}},
         {"quit", {"", 0, [](const Words&) { return Quit{}; }}},
     };
     return table;

@@ -26,6 +26,7 @@
 //                            start); screenshots and photos still draw
 //   debug on | debug off     debug log lines go out, or stop (off at start
 //                            unless the host runs with --verbose)
+//   gate pass | gate refuse  answers the grown-up gate the mail step waits at
 //   quit                     ends the run
 // Blank lines and lines starting with "#" are no command.
 
@@ -64,12 +65,13 @@ struct SetProgress {
 };
 struct DebugLog { bool on; };
 struct Drawing { bool on; };
+struct Gate { bool pass; };
 struct Quit {};
 // The line is not a valid command; `message` says why.
 struct Error { std::string message; };
 
-using Command =
-    std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, SetProgress, DebugLog, Drawing, Quit, Error>;
+using Command = std::variant<Nothing, Wait, Finger, Tap, Drag, KeyBack, Shot, Report, Seed, SetProgress, DebugLog,
+                             Drawing, Gate, Quit, Error>;
 
 Command parseLine(const std::string& line);
 

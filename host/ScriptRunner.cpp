@@ -33,8 +33,8 @@ std::size_t countNodes(const engine::Node* node) {
 } // namespace
 
 ScriptRunner::ScriptRunner(engine::HeadlessApp& app, engine::NullAudio& audio, engine::HostBridge& bridge,
-                           TakeShot shot)
-    : app_(app), audio_(audio), bridge_(bridge), shot_(std::move(shot)) {}
+                           TakeShot shot, AnswerGate gate)
+    : app_(app), audio_(audio), bridge_(bridge), shot_(std::move(shot)), gate_(std::move(gate)) {}
 
 bool ScriptRunner::runLine(const std::string& line, std::ostream& out) {
     const auto command = script::parseLine(line);
@@ -87,6 +87,9 @@ std::optional<std::string> ScriptRunner::execute(const script::Command& command,
         engine::setDebugLog(debug->on);
     } else if (const auto* drawing = std::get_if<Drawing>(&command)) {
         return setDrawing(drawing->on);
+    } else if (const auto* gate = std::get_if<Gate>(&command)) {
+        if (!gate_) return "this host has no grown-up gate";
+        return gate_(gate->pass);
     }
     return std::nullopt;
 }

@@ -28,9 +28,13 @@ public:
     // Writes a picture of the running scene to a PNG file; gives an error
     // message, or nullopt once the file is written.
     using TakeShot = std::function<std::optional<std::string>(const std::string& file)>;
+    // Answers the grown-up gate (true: passed); gives an error message, or
+    // nullopt once answered. Without one, "gate" is an error.
+    using AnswerGate = std::function<std::optional<std::string>(bool pass)>;
 
     // Everything given must outlive the runner.
-    ScriptRunner(engine::HeadlessApp& app, engine::NullAudio& audio, engine::HostBridge& bridge, TakeShot shot);
+    ScriptRunner(engine::HeadlessApp& app, engine::NullAudio& audio, engine::HostBridge& bridge, TakeShot shot,
+                 AnswerGate gate = {});
 
     // Runs one line and writes (and flushes) its reply. False once the line
     // was "quit".
@@ -53,6 +57,7 @@ private:
     engine::NullAudio& audio_;
     engine::HostBridge& bridge_;
     TakeShot shot_;
+    AnswerGate gate_;
     bool failed_ = false;
 };
 

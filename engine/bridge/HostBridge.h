@@ -71,7 +71,10 @@ public:
     }
 
     // ---- record -----------------------------------------------------------
-    // Names of the host methods that ran since the last take, in order.
+    // Records a step the host took of its own accord (not a method the game
+    // called), among the calls, so scripts and tests see it in its place.
+    void recordCall(const std::string& name) { calls_.push_back(name); }
+    // Names of the host methods that ran (and steps recorded) since the last take, in order.
     std::vector<std::string> takeCalls();
     // Forgets every method, native and recorded call (tests, host shutdown).
     void reset();

@@ -1,6 +1,7 @@
 // The desktop's host methods: the quit question, where photos go, and the
 // mail composer and viewer started with the photo's path as one argument,
-// telling the player when they are missing or give up.
+// telling the player when they are missing or give up; the mail composer
+// only past the grown-up gate.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ protected:
                                           return answer;
                                       },
                                       .quit = [this] { quitAsked = true; },
+                                      .askGrownUp = [this] {
+                                          ++gatesAsked;
+                                          return grownUp;
+                                      },
                                       .children = &children,
                                       .photos = &photos});
     }
@@ -73,6 +78,8 @@ protected:
     std::vector<std::string> told, asked;
     bool answer = false;
     bool quitAsked = false;
+    bool grownUp = true; // how the grown-up gate is answered
+    int gatesAsked = 0;
 };
 
 TEST_F(DesktopHostActionsTest, TheBackKeyAsksAndQuitsOnlyOnYes) {
@@ -117,10 +124,32 @@ TEST_F(DesktopHostActionsTest, AMissingOrFailingMailProgramIsToldGracefully) {
 
 TEST_F(DesktopHostActionsTest, NothingIsOpenedBeforeThePhotoIsWritten) {
     fakeProgram("xdg-open", 0);
+    fakeProgram("xdg-email", 0);
     actions.sharePrintScreen();
+    actions.sendEmailPrintScreen();
     waitForChildren();
-    EXPECT_EQ(told, (std::vector<std::string>{"The photo could not be saved."}));
+    EXPECT_EQ(told, (std::vector<std::string>(2, "The photo could not be saved.")));
     EXPECT_TRUE(argumentsOf("xdg-open").empty());
+    EXPECT_TRUE(argumentsOf("xdg-email").empty());
+    EXPECT_EQ(gatesAsked, 0) << "no grown-up is asked about a photo that is not there";
+}
+
+TEST_F(DesktopHostActionsTest, TheMailProgramOpensOnlyOnceAGrownUpPassedTheGate) {
+    fakeProgram("xdg-email", 0);
+    const std::string path = takePhoto();
+    grownUp = false;
+    actions.sendEmailPrintScreen();
+    waitForChildren();
+    EXPECT_EQ(gatesAsked, 1);
+    EXPECT_TRUE(argumentsOf("xdg-email").empty()) << "refused: no mail program";
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "the photo stays saved";
+    EXPECT_TRUE(told.empty());
+
+    grownUp = true;
+    actions.sendEmailPrintScreen();
+    waitForChildren();
+    EXPECT_EQ(gatesAsked, 2);
+    EXPECT_EQ(argumentsOf("xdg-email").back(), path);
 }
 
 } // namespace

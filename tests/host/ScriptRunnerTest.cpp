@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"dump", "error: dump takes FILE.json or -"},
         ReplyCase{"seed -3", "error: seed: \"-3\" is not a whole number of 0 or more"},
         ReplyCase{"quit now", "error: quit takes no arguments"},
+        ReplyCase{"gate pass", "error: this host has no grown-up gate"},
+        ReplyCase{"gate open", "error: gate: takes pass or refuse, not \"open\""},
         ReplyCase{"dump /no/such/folder/x.json", "error: cannot write \"/no/such/folder/x.json\": No such file or directory"}));
 
 TEST_F(ScriptRunnerTest, TouchesArriveInWindowCoordinatesBeforeTheReply) {
