@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "host/DesktopHostActions.h"
 #include "host/Dialogs.h"
+#include "host/GrownUpGate.h"
 #include "host/HostSetup.h"
 #include "host/PhotoFolder.h"
 #include "host/SdlInput.h"
@@ -31,6 +33,12 @@ std::unique_ptr<engine::AudioEngine> openAudio(const HostOptions& options) {
     auto mixer = engine::SdlMixerAudio::open(engine::assetRoot());
     if (mixer) return mixer;
     return std::make_unique<engine::NullAudio>();
+}
+
+// Asks a question drawn anew each time, in a dialog over the window.
+bool passGrownUpGate(SDL_Window* window) {
+    const GateQuestion question = makeGateQuestion(std::random_device{}());
+    return question.passedBy(askChoice(window, question.text(), question.buttons()));
 }
 
 PhotoFolder desktopPhotoFolder() {
@@ -76,6 +84,9 @@ int runWindow(const HostOptions& options) {
     // The touchscreen and the mouse are one stream; SDL must not echo one as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The desktop matches the window to the game's menu entry (and its icon) by this name.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", WP_APP_ID);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", WP_APP_ID);
 
     auto app = createApplication();
     std::string problem;
@@ -97,6 +108,7 @@ int runWindow(const HostOptions& options) {
                       desktopHostActions({.tell = [sdlWindow](const std::string& text) { tellPlayer(sdlWindow, text); },
                                           .ask = [sdlWindow](const std::string& text) { return askPlayer(sdlWindow, text); },
                                           .quit = [&quit] { quit = true; },
+                                          .askGrownUp = [sdlWindow] { return passGrownUpGate(sdlWindow); },
                                           .children = &children,
                                           .photos = &photos}));
 
