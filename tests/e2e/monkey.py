@@ -5,8 +5,9 @@ game, entered through the street the way a player goes.
 Each screen gets a budget of events; once it is spent the monkey moves on
 to the screen that has had the fewest: out of a room by its back button (or
 its home button, where the menu has one), from the street into a house.
-Rooms that only open after play (the party room, after the shop's ten
-goods) are reached by playing the way there. Every CHECK events it measures
+The party room in decorating mode is reached by playing the shop's ten
+goods; for the second half of the run the party itself is open, the
+progress set as if the game had been played through (`set`). Every CHECK events it measures
 the resident memory and the live node count; it fails on a crash, on a
 sanitizer report or leak at the end, and on memory or nodes that keep
 growing. The commands it sent are kept as a script that replays the run.
@@ -200,10 +201,19 @@ class Monkey:
             self.game.fail(f"resident memory {sample['residentKiB']} KiB after {self.events} events, "
                            f"over {ceiling:.0f} KiB (the warm-up's highest plus {MEMORY_GROWTH:.0%})")
 
+    def open_party(self):
+        for flag in ("isAllClean", "isInArray", "isFoodEnough", "isNoFoodAlert"):
+            self.game.command(f"set {flag} 1")
+        for counter in ("_dangaoCount", "_bingjilingCount", "_quqiCount", "_guozhCount", "_chayeCount"):
+            self.game.command(f"set {counter} 9")
+        self.party_open = True
+
     def run(self, total):
         journey.to_street(self.game, shots=False)
         self.look()
         while self.events < total:
+            if not self.party_open and self.events >= total // 2:
+                self.open_party()
             if self.budget <= 0:
                 self.move_on()
             else:

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The soak: room after room, entered from the street and left again, a
-thousand room changes in a row (the kitchen, the yard, the shop; the party
-room through the shop's ten goods; now and then a room built anew by its
-refresh button, or left through the title).
+thousand room changes in a row (the kitchen, the yard, the shop, the party;
+the decorating room through the shop's ten goods; now and then a room built
+anew by its refresh button, or left through the title).
 
 The first round through every room fills the caches; from there to the end
 the resident memory may grow by less than --growth, and the textures alive
@@ -21,8 +21,10 @@ import journey
 import shop
 from witchbot import Game, Stuck, default_out, default_program
 
-# One round: the houses in turn; the party room comes by shopping.
-ROUND = ("kitchen", "yard", "shop", "kitchen", "yard", "decorating")
+# One round: the houses in turn; the party room's decorating comes by
+# shopping; the party is open from the start (the progress set as if the
+# game had been played through).
+ROUND = ("kitchen", "yard", "shop", "party", "kitchen", "yard", "decorating", "party")
 
 
 class Soak:
@@ -57,6 +59,8 @@ class Soak:
             journey.leave(self.game, shots=False)
 
     def run(self, changes):
+        for flag in ("isAllClean", "isInArray", "isFoodEnough", "isNoFoodAlert"):
+            self.game.command(f"set {flag} 1")
         journey.to_street(self.game, shots=False)
         cold = self.figures("before the first room")
         # The first round takes every way once: each room, a refresh, the title.
