@@ -149,6 +149,10 @@ OGRE = Guest("shilaike", N.kPartyOgreParts, N.kPartyOgreMouth, N.kPartyOgreEats,
 
 
 
+# The party scales pets by a third; this makes them stand a good head above the table's edge.
+PET_SCALE = 2.0
+
+
 class Pet:
     """A pet, drawn three times as large as it shows (the party scales it by a third)."""
 
@@ -166,7 +170,8 @@ class Pet:
         d = {name: (name, ax, ay) for name, (_, ax, ay) in self.parts()}
         p = self.pictures
         lx, ly = self.limb_at
-        return [rig.bone("shenti", 0, 0, z=1, pictures=[d[p[0]]]),
+        return [rig.bone("xiao", 0, 0, scale=PET_SCALE),
+                rig.bone("shenti", 0, 0, parent="xiao", z=1, pictures=[d[p[0]]]),
                 rig.bone("shou1", -lx, ly, parent="shenti", z=0, pictures=[d[p[3]]]),
                 rig.bone("shou2", lx, ly, parent="shenti", z=0, pictures=[d[p[4]]]),
                 rig.bone("tou", *self.head_at, parent="shenti", z=2, pictures=[d[p[1]], d[p[2]]])]
@@ -184,9 +189,11 @@ class Pet:
             "shou1": [(0, {"rotation": 0, "easing": e}), (16, {"rotation": 140, "easing": e}), (36, {"rotation": 0})],
             "shou2": [(0, {"rotation": 0, "easing": e}), (16, {"rotation": -140, "easing": e}), (36, {"rotation": 0})],
             "tou": [(0, {"display": 0, "easing": "step"}), (12, {"display": 1, "easing": "step"}), (30, {"display": 0})]})
+        # A twirl on the spot: the pet turns round twice as it hops.
         spin = rig.movement("zhuan", 48, {
-            "shenti": [(0, {"rotation": 0, "y": 0, "easing": e}), (24, {"rotation": 180, "y": 120, "easing": e}),
-                       (48, {"rotation": 360, "y": 0})]})
+            "shenti": [(0, {"scaleX": 1, "y": 0, "easing": e}), (12, {"scaleX": -1, "y": 80, "easing": e}),
+                       (24, {"scaleX": 1, "y": 0, "easing": e}), (36, {"scaleX": -1, "y": 80, "easing": e}),
+                       (48, {"scaleX": 1, "y": 0})]})
         dance = rig.movement("tiaowu", 48, {
             "shenti": [(f, {"rotation": (-14 if (f // 12) % 2 else 14), "easing": e}) for f in range(0, 48, 12)]
                       + [(48, {"rotation": 0})],
