@@ -144,11 +144,21 @@ bool Room_Arranging::toolsFuncItems(Touch* touch, Sprite* picture, Node* spot, c
     for (int tag : defaults) showWithChildren(group->childByTag(tag));
     _placedCategories.push_back(categoryIndex);
     if (_placedCategories.size() < kCategories) {
-        runAction(Sequence::create({Delay::create(0.2), CallFunc::create([this] { initListContent(0, &_placedCategories); })}));
+        runAction(Sequence::create({Delay::create(0.2), CallFunc::create([this] { rebuildStrip(); })}));
     } else {
         finishPlacing();
     }
     return true;
+}
+
+void Room_Arranging::rebuildStrip() {
+    // An entry pulled out of the strip (or its copy gliding back) keeps the
+    // strip until it is let go: the list must not go from under the finger.
+    if (dropIcon()) {
+        runAction(Sequence::create({Delay::create(0.1), CallFunc::create([this] { rebuildStrip(); })}));
+        return;
+    }
+    initListContent(0, &_placedCategories);
 }
 
 void Room_Arranging::finishPlacing() {

@@ -124,6 +124,8 @@ private:
     ListMediator* listIn(engine::Node* bar) const;
     // Remembers the decoration for the party (leaving the decorating room).
     void rememberDecoration() const;
+    // The strip without the placed categories, once no entry is pulled out of it.
+    void rebuildStrip();
     // Every category placed: the bar goes, the room settles, the guide starts.
     void finishPlacing();
     bool isBadged(engine::Sprite* picture) const;

@@ -68,6 +68,28 @@ TEST_F(Decorating, ACategoryDroppedAwayFromItsSpotsGlidesBackAndStays) {
     EXPECT_EQ(shown("yizi"), (std::vector<int>{545, 552, 559})); // the spots only
 }
 
+TEST_F(Decorating, ACategoryPulledWhileTheStripWaitsToBeRebuiltStillReachesTheRoom) {
+    const DecorationGroup& cups = *groupOfListType(5);
+    const DecorationGroup& forks = *groupOfListType(3);
+    GameListIconMediator* fork = entry(room_->stripList(), forks.stripPicture);
+    dragOut(entry(room_->stripList(), cups.stripPicture), middleOf(group("cafeibei")->childByTag(664)), false);
+    // At once, and slowly: the rebuild falls due while the fork is held.
+    ASSERT_NE(fork, nullptr);
+    const Vec2 from = fork->picture()->worldPosition(), to = middleOf(group("chazi")->childByTag(598));
+    app_->touchDown(from);
+    app_->step();
+    for (int i = 1; i <= 36; ++i) {
+        app_->touchMove(i <= 4 ? from + Vec2{0, 10.0f * i} : from + Vec2{0, 40} + (to - from - Vec2{0, 40}) * ((i - 4) / 32.0f));
+        app_->step();
+    }
+    app_->touchUp(to);
+    app_->step(frames(0.5));
+    EXPECT_EQ(room_->placedCategories(), (std::vector<int>{cups.categoryIndex, forks.categoryIndex}));
+    EXPECT_EQ(room_->dropIcon(), nullptr);
+    ASSERT_NE(room_->stripList(), nullptr);
+    EXPECT_EQ(room_->stripList()->entries().size(), 9u);
+}
+
 TEST_F(Decorating, TheEleventhPlacementEndsTheStripAndStartsTheGuide) {
     const float barY = room_->categoryBar()->position().y, roomY = room_->tableLayout()->position().y;
     placeAll();
