@@ -86,6 +86,19 @@ def to_title_and_back(game):
     game.until("the street", on_street, timeout=3)
 
 
+PARTY_FLAGS = ("isAllClean", "isInArray", "isFoodEnough", "isNoFoodAlert")
+FOOD_COUNTERS = ("_dangaoCount", "_bingjilingCount", "_quqiCount", "_guozhCount", "_chayeCount")
+
+
+def as_if_played(game, food=None):
+    """Sets the party's four flags (and every food counter to `food`), as
+    if the yard, the shop, the decoration and the kitchen were done."""
+    for flag in PARTY_FLAGS:
+        game.command(f"set {flag} 1")
+    for counter in FOOD_COUNTERS if food is not None else ():
+        game.command(f"set {counter} {food}")
+
+
 def progress_is(game, stage, **expected):
     """Checks flags and food counters of the run's progress by name."""
     progress = game.progress()
@@ -103,5 +116,5 @@ def require(game, what, value):
     return value
 
 
-__all__ = ["HOUSES", "Stuck", "enter", "leave", "menu_button", "on_street", "in_room", "to_street",
-           "to_title_and_back", "progress_is", "require"]
+__all__ = ["HOUSES", "Stuck", "as_if_played", "enter", "leave", "menu_button", "on_street", "in_room",
+           "to_street", "to_title_and_back", "progress_is", "require"]

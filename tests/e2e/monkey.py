@@ -202,10 +202,7 @@ class Monkey:
                            f"over {ceiling:.0f} KiB (the warm-up's highest plus {MEMORY_GROWTH:.0%})")
 
     def open_party(self):
-        for flag in ("isAllClean", "isInArray", "isFoodEnough", "isNoFoodAlert"):
-            self.game.command(f"set {flag} 1")
-        for counter in ("_dangaoCount", "_bingjilingCount", "_quqiCount", "_guozhCount", "_chayeCount"):
-            self.game.command(f"set {counter} 9")
+        journey.as_if_played(self.game, food=9)
         self.party_open = True
 
     def run(self, total):
@@ -229,14 +226,15 @@ def main(argv=None):
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--check", type=int, default=1000, help="events between memory checks")
     parser.add_argument("--program", default=default_program())
+    parser.add_argument("--assets", help="the asset folder (default: the program's own)")
     parser.add_argument("--out", default=os.path.join(default_out(), "monkey"))
     parser.add_argument("--draw", action="store_true", help="draw every frame (off: frames only clear)")
     parser.add_argument("--report", help="write the figures as JSON here")
     args = parser.parse_args(argv)
 
     started = time.monotonic()
-    game = Game(args.program, args.out, seed=args.seed, draw=args.draw, name=f"monkey-{args.seed}",
-                record=True)
+    game = Game(args.program, args.out, assets=args.assets, seed=args.seed, draw=args.draw,
+                name=f"monkey-{args.seed}", record=True)
     monkey = Monkey(game, args.seed, args.check)
     problem = None
     try:

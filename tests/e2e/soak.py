@@ -59,8 +59,7 @@ class Soak:
             journey.leave(self.game, shots=False)
 
     def run(self, changes):
-        for flag in ("isAllClean", "isInArray", "isFoodEnough", "isNoFoodAlert"):
-            self.game.command(f"set {flag} 1")
+        journey.as_if_played(self.game)
         journey.to_street(self.game, shots=False)
         cold = self.figures("before the first room")
         # The first round takes every way once: each room, a refresh, the title.

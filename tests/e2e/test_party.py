@@ -8,17 +8,10 @@ import journey
 import party
 from witchbot import start
 
-OPEN = ("isAllClean", "isInArray", "isFoodEnough", "isNoFoodAlert")
-FOOD = ("_dangaoCount", "_bingjilingCount", "_quqiCount", "_guozhCount", "_chayeCount")
-
-
 class Party(unittest.TestCase):
     def test_every_guest_gets_its_wish(self):
         with start("party", seed=3) as game:
-            for flag in OPEN:
-                game.command(f"set {flag} 1")
-            for counter in FOOD:
-                game.command(f"set {counter} 2")
+            journey.as_if_played(game, food=2)
             journey.to_street(game, shots=False)
             journey.enter(game, "party")
             self.assertEqual(game.progress()["houseIndex"], 2)
