@@ -18,6 +18,7 @@ stage pictures.
 import json
 import os
 import re
+import shutil
 import subprocess
 
 WINDOW = (1024, 768)
@@ -177,14 +178,16 @@ class Game:
         os.makedirs(out_dir, exist_ok=True)
         for old in os.listdir(out_dir):  # pictures of an earlier run of the same name
             if old.startswith(name + "-"):
-                os.remove(os.path.join(out_dir, old))
+                path = os.path.join(out_dir, old)
+                shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
         self.out_dir = out_dir
         self.name = name
         self.shots = 0
         self.stderr_path = os.path.join(out_dir, f"{name}.log")
         self.script_path = os.path.join(out_dir, f"{name}.script") if record else None
         self._script = open(self.script_path, "w") if record else None
-        command = [program, "--headless"]
+        # Photos the game takes stay beside the screenshots.
+        command = [program, "--headless", "--pictures", os.path.join(out_dir, f"{name}-photos")]
         if assets:
             command += ["--assets", assets]
         command += list(args)
