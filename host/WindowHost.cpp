@@ -84,9 +84,10 @@ int runWindow(const HostOptions& options) {
     // The touchscreen and the mouse are one stream; SDL must not echo one as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // The desktop matches the window to the game's menu entry (and its icon) by this name.
-    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", WP_APP_ID);
-    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", WP_APP_ID);
+    // The desktop matches the window to the game's menu entry (and its icon)
+    // by this name. SDL reads it from the environment; a name already set wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", WP_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", WP_APP_ID, 0);
 
     auto app = createApplication();
     std::string problem;
