@@ -3,7 +3,6 @@ and sent by e-mail only past the grown-up gate, which the script answers as
 a grown-up would, or as a child tapping at random would not."""
 
 import os
-import tempfile
 import unittest
 
 import journey
@@ -15,8 +14,9 @@ EMAIL_BUTTON = "print_email.png"
 
 class Photo(unittest.TestCase):
     def test_the_mail_waits_for_the_grown_up_gate_and_the_photo_is_saved_either_way(self):
-        with tempfile.TemporaryDirectory() as pictures, \
-                start("photo", args=("--pictures", pictures)) as game:
+        with start("photo") as game:
+            pictures = os.path.join(game.out_dir, f"{game.name}-photos")  # where the bot keeps them
+
             def photos():
                 return [f for f in os.listdir(pictures) if f.endswith(".png")]
 
