@@ -192,6 +192,8 @@ class Monkey:
         sample = {"events": self.events, "screen": self.screen, "residentKiB": self.game.resident_kb(),
                   "nodes": live["nodes"], "sceneNodes": live["sceneNodes"], "textures": live["textures"]}
         self.samples.append(sample)
+        if self.events % (self.check_every * 100) == 0:  # a sign of life on long runs
+            print(f"  {self.events} events: {sample}", flush=True)
         stray = live["nodes"] - live["sceneNodes"]
         if stray > STRAY_NODES:
             self.game.fail(f"{stray} nodes alive outside the scene after {self.events} events")
