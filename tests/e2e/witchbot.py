@@ -375,9 +375,10 @@ def default_out():
     return os.environ.get("E2E_OUT", os.path.join(ROOT, "build", "e2e"))
 
 
-def start(test_name, draw=False, **options):
+def start(test_name, draw=False, seed=1, **options):
     """A new run of the program, keeping its pictures in a folder of the
-    test's name. Frames are not drawn unless asked (screenshots are): what
-    the game does never depends on drawing, and a run takes a fraction of
-    the time."""
-    return Game(default_program(), os.path.join(default_out(), test_name), name=test_name, draw=draw, **options)
+    test's name, its random numbers seeded so that a failure comes again.
+    Frames are not drawn unless asked (screenshots are): what the game does
+    never depends on drawing, and a run takes a fraction of the time."""
+    return Game(default_program(), os.path.join(default_out(), test_name), name=test_name, draw=draw, seed=seed,
+                **options)
