@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "host/PhotoFolder.h"
@@ -26,7 +27,11 @@ void withPhoto(const PhotoFolder& photos, const std::function<void(const std::fi
     use(path);
 }
 
-void offer(const std::filesystem::path& photo) { web::offerDownload(photo.string(), photo.filename().string()); }
+// Offers the photo as a download; `offered` remembers the last one offered.
+void offer(const std::filesystem::path& photo, std::string& offered) {
+    web::offerDownload(photo.string(), photo.filename().string());
+    offered = photo.string();
+}
 
 // Percent-encodes all but the characters a URL carries as they are.
 std::string encoded(const std::string& text) {
@@ -64,10 +69,14 @@ HostActions webHostActions(PhotoFolder& photos) {
         }
         return photos.nextPath();
     };
-    actions.savePrintScreen = [&photos] { withPhoto(photos, offer); };
-    actions.sendEmailPrintScreen = [&photos] {
-        withPhoto(photos, [](const std::filesystem::path& photo) {
-            offer(photo);
+    // The photo last offered as a download: mail offers it only when it was not.
+    auto offered = std::make_shared<std::string>();
+    actions.savePrintScreen = [&photos, offered] {
+        withPhoto(photos, [&](const std::filesystem::path& photo) { offer(photo, *offered); });
+    };
+    actions.sendEmailPrintScreen = [&photos, offered] {
+        withPhoto(photos, [&](const std::filesystem::path& photo) {
+            if (*offered != photo.string()) offer(photo, *offered);
             web::openLink(mailLink(photo.filename().string()));
         });
     };

@@ -9,8 +9,9 @@
 //   ?verbose   debug log lines too
 //   ?stepped   frames run only when the page's script asks, exactly 1/60 s
 //              each, from seed 1, as in headless runs: witchparty.step(n)
-//              runs n frames (for tests, which compare the canvas with the
-//              desktop's headless screenshots of the same moments)
+//              runs n frames; the canvas keeps the last one readable (for
+//              tests, which compare it with the desktop's headless
+//              screenshots of the same moments)
 
 #include <emscripten/emscripten.h>
 
@@ -146,7 +147,8 @@ int main() {
     page = new Page;
     page->app = host::createApplication();
     std::string problem;
-    page->canvas = engine::WebCanvas::open(page->app->surfaceAttributes(), problem);
+    const bool stepped = host::web::option("stepped");
+    page->canvas = engine::WebCanvas::open(page->app->surfaceAttributes(), problem, stepped);
     if (!page->canvas) {
         engine::log(engine::LogPriority::Error, "host", "%s", problem.c_str());
         host::web::failed(problem);
@@ -163,7 +165,7 @@ int main() {
     host::defineHostMethods(engine::HostBridge::shared(), host::webHostActions(page->photos));
     page->input = std::make_unique<engine::WebInput>(*page->canvas, pageShown);
 
-    if (host::web::option("stepped")) {
+    if (stepped) {
         page->stepped = std::make_unique<engine::HeadlessApp>(stage.windowSize(), page->app.get());
         page->renderer->attachTo(stage); // the headless clock starts the stage afresh, without a draw hook
         wp_step(1);                      // the first scene shows, as in headless runs

@@ -20,7 +20,7 @@ EM_BOOL contextLost(int, const void*, void*) {
 
 } // namespace
 
-std::unique_ptr<WebCanvas> WebCanvas::open(const SurfaceAttributes& surface, std::string& problem) {
+std::unique_ptr<WebCanvas> WebCanvas::open(const SurfaceAttributes& surface, std::string& problem, bool readable) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 1;
@@ -30,6 +30,7 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const SurfaceAttributes& surface, std
     attributes.depth = surface.depth > 0;
     attributes.stencil = surface.stencil > 0;
     attributes.antialias = EM_FALSE;
+    attributes.preserveDrawingBuffer = readable;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kSelector, &attributes);
     if (context <= 0) {
         problem = "this browser cannot draw the game: it offers no WebGL";

@@ -35,8 +35,12 @@ public:
     static constexpr const char* kSelector = "#canvas";
 
     // Makes the canvas's WebGL 1 context current. Null when the browser has
-    // none, with the one line that says so in `problem`.
-    static std::unique_ptr<WebCanvas> open(const SurfaceAttributes& surface, std::string& problem);
+    // none, with the one line that says so in `problem`. With `readable`,
+    // the last frame drawn stays readable from the page's script once the
+    // browser has shown it (for tests that read the canvas; it costs a copy
+    // a frame).
+    static std::unique_ptr<WebCanvas> open(const SurfaceAttributes& surface, std::string& problem,
+                                           bool readable = false);
     ~WebCanvas();
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;

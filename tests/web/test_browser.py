@@ -1,0 +1,356 @@
+"""The game in a web browser, against the desktop.
+
+The player bot (tests/e2e) plays the desktop program headless: the splash,
+the title, the street, a room, a photo that is saved and mailed, back to
+the street, and the back key. Every line it sent is kept, and the page, opened in
+headless Chromium with its clock stepped as the desktop's (?stepped), is
+played the same way: each wait runs as many frames, each touch is a touch
+or mouse event on the canvas, the back key is Escape or the browser's back
+button. At each of the bot's screenshots the canvas, taken as a PNG, must
+match the desktop's screenshot of that moment within TOLERANCE.
+
+Pictures go to WEB_OUT (default build/web): the desktop's, the browser's
+and, for a moment that does not match, their difference.
+"""
+
+import base64
+import math
+import os
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+
+import journey  # noqa: E402
+import witchbot  # noqa: E402
+from cdp import BrowserError, Chromium, find_chromium  # noqa: E402
+from page_server import serve  # noqa: E402
+
+WIDTH, HEIGHT = witchbot.WINDOW
+PAGE = os.environ.get("WEB_PAGE", os.path.join(ROOT, "build-web", "www"))
+OUT = os.environ.get("WEB_OUT", os.path.join(ROOT, "build", "web"))
+
+# The two renderers (Mesa's llvmpipe on the desktop, SwiftShader in the
+# browser) round filtered and blended colours a little differently. A
+# moment matches when its colour channels differ by at most `mean` on
+# average (of 255), and by more than `large` in at most `share` of the
+# pixels (79 of a 1024 x 768 window). The same moments have differed by a
+# mean of 0.1 at most and in 2 pixels; a frame too late or too early
+# differs in 120 pixels or more.
+TOLERANCE = {"mean": 0.5, "large": 32, "share": 0.0001}
+
+# What the bot asks of the browser beyond what the desktop's script says,
+# as comment lines in the script (the program answers them with "ok").
+MOUSE, TOUCH, HISTORY_BACK, LOSE_CONTEXT = "# mouse", "# touch", "# history back", "# lose context"
+
+
+class DesktopRun(witchbot.Game):
+    """The bot's run of the desktop program, every line kept in its script,
+    and every point it touches a whole pixel, as touch events carry them."""
+
+    @staticmethod
+    def _xy(target):
+        x, y = witchbot.Game._xy(target)
+        return round(x), round(y)
+
+    def say(self, hint):
+        self.command(hint)
+
+
+def play_on_desktop(out):
+    """The journey on the desktop; the script it recorded."""
+    with DesktopRun(witchbot.default_program(), out, name="desktop", record=True) as game:
+        game.say(MOUSE)
+        journey.to_street(game)
+        game.say(TOUCH)
+        journey.enter(game, "yard")
+        journey.menu_button(game, "button4.png")  # the photo
+        frame = game.until("the photo frame", lambda s: s.first(picture="print_photos.png"), timeout=2)
+        game.wait(0.5)
+        game.shot("photo frame")
+        game.tap(frame)  # saved
+        game.wait(0.5)
+        game.tap(game.scene().one(picture="print_email.png"))
+        game.wait(0.5)
+        calls = game.report("calls")
+        if "savePrintScreen" not in calls or "sendEmailPrintScreen" not in calls:
+            game.fail(f"the photo frame's buttons called {calls}")
+        game.tap(game.scene().one(picture="print_close.png"))
+        game.wait(0.5)
+        journey.leave(game)
+        # The back key asks the host for its quit question, which a browser does not ask.
+        game.back()
+        game.say(HISTORY_BACK)
+        game.back()
+        game.wait(0.5)
+        if game.report("calls").count("showMessage") != 2:
+            game.fail("the back key did not ask for the quit question")
+        game.shot("street after the back key")
+        game.say(LOSE_CONTEXT)
+        game.wait(0.5)
+        game.shot("street after the lost context came back")
+        return game.script_path
+
+
+# Decodes both pictures in the page and compares them; the desktop's alpha
+# is laid over black, as the opaque canvas shows it.
+COMPARE = """
+(async (reference) => {
+  const pixels = async (source) => {
+    const picture = new Image();
+    picture.src = source;
+    await picture.decode();
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    return context.getImageData(0, 0, picture.width, picture.height);
+  };
+  const shown = document.getElementById('canvas').toDataURL('image/png');
+  const a = await pixels(shown);
+  const b = await pixels('data:image/png;base64,' + reference);
+  if (a.width !== b.width || a.height !== b.height) {
+    return {shown, size: [a.width, a.height], expected: [b.width, b.height]};
+  }
+  const count = a.width * a.height;
+  const difference = new ImageData(a.width, a.height);
+  let total = 0, large = 0, worst = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    const alpha = b.data[i + 3] / 255;
+    let most = 0;
+    for (let c = 0; c < 3; ++c) {
+      const d = Math.abs(a.data[i + c] - Math.round(b.data[i + c] * alpha));
+      total += d;
+      most = Math.max(most, d);
+    }
+    if (most > %(large)d) ++large;
+    worst = Math.max(worst, most);
+    difference.data[i] = difference.data[i + 1] = difference.data[i + 2] = Math.min(255, most * 8);
+    difference.data[i + 3] = 255;
+  }
+  const canvas = new OffscreenCanvas(a.width, a.height);
+  canvas.getContext('2d').putImageData(difference, 0, 0);
+  const blob = await canvas.convertToBlob({type: 'image/png'});
+  const diff = await new Promise((done) => {
+    const reader = new FileReader();
+    reader.onload = () => done(reader.result);
+    reader.readAsDataURL(blob);
+  });
+  return {shown, mean: total / (3 * count), share: large / count, worst, diff};
+})
+""" % {"large": TOLERANCE["large"]}
+
+# Counts the input events the page has seen, so that a frame runs only once
+# the browser has delivered the event before it.
+COUNT_INPUT = """
+window.inputSeen = 0;
+for (const type of ['touchstart', 'touchmove', 'touchend', 'mousedown', 'mousemove', 'mouseup', 'keydown', 'keyup'])
+  window.addEventListener(type, () => { ++window.inputSeen; }, true);
+"""
+
+# Loses the canvas's WebGL context and has it back, as a browser may.
+LOSE_AND_RESTORE = """
+new Promise((done) => {
+  const canvas = document.getElementById('canvas');
+  const lose = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+  canvas.addEventListener('webglcontextlost', () => setTimeout(() => lose.restoreContext(), 0), {once: true});
+  canvas.addEventListener('webglcontextrestored', () => setTimeout(done, 0), {once: true});
+  lose.loseContext();
+})
+"""
+
+# Goes back in the browser's history and waits until the page heard it.
+HISTORY_BACK_JS = """
+new Promise((done) => {
+  window.addEventListener('popstate', () => setTimeout(done, 0), {once: true});
+  history.back();
+})
+"""
+
+
+def frames(seconds):
+    """The frames a headless wait of that long runs (rounded as it rounds)."""
+    return int(math.floor(seconds * 60 + 0.5))
+
+
+class BrowserPlayer:
+    """Plays a recorded script on the page: touches and keys as the
+    browser's own input events, frames by the page's stepped clock."""
+
+    def __init__(self, page):
+        self.page = page
+        self.pointer = "mouse"
+        self.seen = 0
+        page.evaluate(COUNT_INPUT)
+
+    def step(self, count=1):
+        if count > 0:
+            ran = self.page.evaluate(f"witchparty.step({count})")
+            if ran != count:
+                raise AssertionError(f"the page ran {ran} of {count} frames")
+
+    def _delivered(self, events=1):
+        self.seen += events
+        self.page.wait_for(f"window.inputSeen >= {self.seen}", timeout=10, what="the input event to arrive")
+
+    def finger(self, phase, x, y):
+        """A touch or the mouse: phase "down", "move" or "up" at window pixels (origin bottom left)."""
+        css_x, css_y = x, HEIGHT - y
+        if self.pointer == "touch":
+            kind = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[phase]
+            points = [] if phase == "up" else [{"x": css_x, "y": css_y, "id": 1}]
+            self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+        else:
+            kind = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}[phase]
+            self.page.call("Input.dispatchMouseEvent", type=kind, x=css_x, y=css_y, button="left",
+                           buttons=0 if phase == "up" else 1, clickCount=1)
+        self._delivered()
+
+    def back_key(self):
+        for kind in ("keyDown", "keyUp"):
+            self.page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                           windowsVirtualKeyCode=27, nativeVirtualKeyCode=27)
+        self._delivered(2)
+
+    def play(self, line, on_shot):
+        """Plays one line of the desktop's script; a shot goes to on_shot(file)."""
+        words = line.split()
+        if not words:
+            return
+        command, numbers = words[0], words[1:]
+        if line in (MOUSE, TOUCH):
+            self.pointer = line[2:]
+        elif line == HISTORY_BACK:
+            self.history_back = True
+        elif line == LOSE_CONTEXT:
+            self.page.evaluate(LOSE_AND_RESTORE, timeout=20)
+        elif command == "wait":
+            self.step(frames(float(numbers[0])))
+        elif command in ("down", "move", "up"):
+            self.finger(command, float(numbers[0]), float(numbers[1]))
+            self.step()
+        elif command == "tap":
+            x, y = float(numbers[0]), float(numbers[1])
+            self.finger("down", x, y)
+            self.step()
+            self.finger("up", x, y)
+            self.step()
+        elif command == "drag":
+            x1, y1, x2, y2, seconds = map(float, numbers)
+            count = max(frames(seconds), 1)
+            self.finger("down", x1, y1)
+            self.step()
+            for i in range(1, count + 1):
+                self.finger("move", x1 + (x2 - x1) * i / count, y1 + (y2 - y1) * i / count)
+                self.step()
+            self.finger("up", x2, y2)
+            self.step()
+        elif command == "key":
+            if getattr(self, "history_back", False):
+                self.history_back = False
+                self.page.evaluate(HISTORY_BACK_JS, timeout=10)
+            else:
+                self.back_key()
+            self.step()
+        elif command == "shot":
+            on_shot(numbers[0])
+        # Reports, "draw" and comments run no frames: nothing to play.
+
+
+def matches(result):
+    """Whether a comparison lies within the tolerance."""
+    return "size" not in result and result["mean"] <= TOLERANCE["mean"] and result["share"] <= TOLERANCE["share"]
+
+
+def save_data_url(url, path):
+    with open(path, "wb") as out:
+        out.write(base64.b64decode(url.split(",", 1)[1]))
+
+
+def png_size(path):
+    """Width and height from a PNG file's header."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+@unittest.skipUnless(find_chromium(), "no chromium (tools/setup installs Debian's chromium)")
+@unittest.skipUnless(os.path.isfile(os.path.join(PAGE, "witchparty.wasm")), f"no web page built in {PAGE}")
+class BrowserAgainstDesktop(unittest.TestCase):
+    def setUp(self):
+        os.makedirs(OUT, exist_ok=True)
+
+    def open_page(self, browser, url):
+        page = browser.new_page(WIDTH, HEIGHT)
+        page.navigate(url)
+        page.wait_for("witchparty.running || witchparty.problem", timeout=60, what="the game to start")
+        self.assertIsNone(page.evaluate("witchparty.problem"))
+        return page
+
+    def test_the_journey_looks_as_on_the_desktop_and_the_photo_downloads(self):
+        script = play_on_desktop(os.path.join(OUT, "desktop"))
+        downloads = tempfile.mkdtemp(prefix="witchparty-downloads-")
+        moments = []
+        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium.log")) as browser:
+            browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+            page = self.open_page(browser, url + "?stepped&mute&verbose")
+            player = BrowserPlayer(page)
+
+            def compare(reference):
+                with open(reference, "rb") as f:
+                    result = page.evaluate(f"{COMPARE}({base64.b64encode(f.read()).decode()!r})", timeout=60)
+                name = os.path.basename(reference).replace("desktop-", "browser-")
+                save_data_url(result.pop("shown"), os.path.join(OUT, name))
+                difference = result.pop("diff", None)
+                if difference and not matches(result):
+                    save_data_url(difference, os.path.join(OUT, name.replace(".png", "-difference.png")))
+                moments.append((name, result))
+
+            with open(script) as lines:
+                for line in lines:
+                    player.play(line.strip(), compare)
+            console = page.console()
+
+        report = "\n".join(f"  {name}: {result}" for name, result in moments)
+        print(f"\nthe browser against the desktop (tolerance {TOLERANCE}):\n{report}")
+        self.assertEqual(len(moments), 8, report)
+        for name, result in moments:
+            with self.subTest(moment=name):
+                self.assertTrue(matches(result), f"{name} differs from the desktop's: {result}")
+        # Saved, then mailed: the photo downloads once, as a PNG of the
+        # window's size, and the mail names it.
+        photos = os.listdir(downloads)
+        self.assertEqual(len(photos), 1, photos)
+        self.assertRegex(photos[0], r"^witchparty-\d{8}-\d{6}\.png$")
+        self.assertEqual(png_size(os.path.join(downloads, photos[0])), (WIDTH, HEIGHT))
+        mail = [line for line in console if "mailto:" in line]
+        self.assertEqual(len(mail), 1, console)
+        self.assertIn("My%20Witch%20Party%20photo", mail[0])
+        self.assertIn(photos[0], mail[0])
+        problems = [line for line in console if line.startswith(("warning/", "error/", "uncaught"))]
+        self.assertEqual(problems, [])
+        # Escape and the browser's back button each were the back key, whose
+        # quit question the page does not ask.
+        self.assertEqual(sum("showMessage: no quit question" in line for line in console), 2, console)
+
+    def test_the_page_runs_on_animation_frames_with_sound(self):
+        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-running.log")) as browser:
+            page = self.open_page(browser, url)
+            page.wait_for("witchparty.firstFrame", timeout=30, what="the first frame")
+            time.sleep(1)
+            self.assertGreater(page.evaluate("witchparty.frameTimes().frames"), 0)
+            # The title's music plays through Web Audio (web_audio.js keeps the plays).
+            page.wait_for("Object.values(wpAudio.plays).some((p) => p.music && p.source)", timeout=20,
+                          what="the title's music to play")
+            self.assertEqual(page.evaluate("wpAudio.context.state"), "running")
+            problems = [line for line in page.console() if line.startswith(("warning/", "error/", "uncaught"))]
+            self.assertEqual(problems, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
