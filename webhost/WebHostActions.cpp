@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "engine/base/Log.h"
+#include "host/GrownUpGate.h"
 #include "host/PhotoFolder.h"
 #include "webhost/WebPage.h"
 
@@ -77,7 +79,11 @@ HostActions webHostActions(PhotoFolder& photos) {
     actions.sendEmailPrintScreen = [&photos, offered] {
         withPhoto(photos, [&](const std::filesystem::path& photo) {
             if (*offered != photo.string()) offer(photo, *offered);
-            web::openLink(mailLink(photo.filename().string()));
+            // The photo is saved either way; only the mail waits for a grown-up.
+            const GateQuestion gate = makeGateQuestion(std::random_device{}());
+            web::ask(gate.text(), gate.buttons(), [gate, link = mailLink(photo.filename().string())](int answer) {
+                if (gate.passedBy(answer)) web::openLink(link);
+            });
         });
     };
     actions.sharePrintScreen = [&photos] {

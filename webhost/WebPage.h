@@ -2,7 +2,9 @@
 // What the web host asks of the page around the game (web_page.js): its
 // address's options, the loading screen, messages, downloads and links.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace host::web {
 
@@ -19,6 +21,10 @@ void firstFrameDrawn(double milliseconds);
 
 // Shows the player a message, in the browser's own dialog.
 void tell(const std::string& text);
+// Shows a question over the game with a button for each answer, left to
+// right; `answered` hears the index of the one pressed. Asked again while
+// it shows, the new question takes its place (and its `answered`).
+void ask(const std::string& question, const std::vector<std::string>& answers, std::function<void(int)> answered);
 // Offers the file (in the page's file system) as a download named `name`.
 void offerDownload(const std::string& path, const std::string& name);
 // Opens a link as the browser opens links the player follows ("mailto:"

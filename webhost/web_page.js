@@ -22,6 +22,12 @@ mergeInto(LibraryManager.library, {
     alert(UTF8ToString(text));
   },
 
+  wp_page_ask: function (question, answers, answered) {
+    witchparty.ask(UTF8ToString(question), UTF8ToString(answers).split('\n'), function (index) {
+      {{{ makeDynCall('vi', 'answered') }}}(index);
+    });
+  },
+
   $wpFileUrl: function (path, type) {
     var bytes = FS.readFile(UTF8ToString(path));
     var url = URL.createObjectURL(new Blob([bytes], {type: type}));

@@ -1,8 +1,8 @@
 """The game in a web browser, against the desktop.
 
 The player bot (tests/e2e) plays the desktop program headless: the splash,
-the title, the street, a room, a photo that is saved and mailed, back to
-the street, and the back key. Every line it sent is kept, and the page, opened in
+the title, the street, a room, a photo that is saved and mailed (past the
+grown-up gate), back to the street, and the back key. Every line it sent is kept, and the page, opened in
 headless Chromium with its clock stepped as the desktop's (?stepped), is
 played the same way: each wait runs as many frames, each touch is a touch
 or mouse event on the canvas, the back key is Escape or the browser's back
@@ -16,6 +16,7 @@ and, for a moment that does not match, their difference.
 import base64
 import math
 import os
+import re
 import sys
 import tempfile
 import time
@@ -76,8 +77,10 @@ def play_on_desktop(out):
         game.wait(0.5)
         game.tap(game.scene().one(picture="print_email.png"))
         game.wait(0.5)
+        game.command("gate pass")  # a grown-up answers the mail's question
         calls = game.report("calls")
-        if "savePrintScreen" not in calls or "sendEmailPrintScreen" not in calls:
+        if [c for c in calls if c in ("savePrintScreen", "sendEmailPrintScreen", "askGrownUp", "openMail")] != [
+                "savePrintScreen", "sendEmailPrintScreen", "askGrownUp", "openMail"]:
             game.fail(f"the photo frame's buttons called {calls}")
         game.tap(game.scene().one(picture="print_close.png"))
         game.wait(0.5)
@@ -162,6 +165,19 @@ new Promise((done) => {
 })
 """
 
+# The grown-up gate's question and where its answers are, when it shows.
+GATE = """
+(() => {
+  const gate = document.getElementById('gate');
+  if (gate.hidden) return null;
+  return {question: gate.querySelector('p').textContent,
+          answers: [...gate.querySelectorAll('button')].map((b) => {
+            const r = b.getBoundingClientRect();
+            return {text: b.textContent, x: r.x + r.width / 2, y: r.y + r.height / 2};
+          })};
+})()
+"""
+
 # Goes back in the browser's history and waits until the page heard it.
 HISTORY_BACK_JS = """
 new Promise((done) => {
@@ -215,6 +231,20 @@ class BrowserPlayer:
                            windowsVirtualKeyCode=27, nativeVirtualKeyCode=27)
         self._delivered(2)
 
+    def answer_gate(self, passing):
+        """Answers the mail's question as a grown-up would, or turns it down."""
+        gate = self.page.wait_for(GATE, timeout=10, what="the grown-up gate")
+        with open(os.path.join(OUT, "browser-grown-up-gate.png"), "wb") as shot:
+            shot.write(self.page.screenshot_png())  # the page with it, to look at
+        left, right = map(int, re.search(r"(\d+) \u00d7 (\d+)", gate["question"]).groups())
+        wanted = str(left * right) if passing else "Not now"
+        button = next(b for b in gate["answers"] if b["text"] == wanted)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.page.call("Input.dispatchMouseEvent", type=kind, x=button["x"], y=button["y"], button="left",
+                           buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        self._delivered(2)
+        self.page.wait_for("document.getElementById('gate').hidden", timeout=10, what="the gate to close")
+
     def play(self, line, on_shot):
         """Plays one line of the desktop's script; a shot goes to on_shot(file)."""
         words = line.split()
@@ -255,6 +285,8 @@ class BrowserPlayer:
             else:
                 self.back_key()
             self.step()
+        elif command == "gate":
+            self.answer_gate(numbers[0] == "pass")
         elif command == "shot":
             on_shot(numbers[0])
         # Reports, "draw" and comments run no frames: nothing to play.
@@ -322,8 +354,8 @@ class BrowserAgainstDesktop(unittest.TestCase):
         for name, result in moments:
             with self.subTest(moment=name):
                 self.assertTrue(matches(result), f"{name} differs from the desktop's: {result}")
-        # Saved, then mailed: the photo downloads once, as a PNG of the
-        # window's size, and the mail names it.
+        # Saved, then mailed past the gate: the photo downloads once, as a
+        # PNG of the window's size, and the mail names it.
         photos = os.listdir(downloads)
         self.assertEqual(len(photos), 1, photos)
         self.assertRegex(photos[0], r"^witchparty-\d{8}-\d{6}\.png$")
