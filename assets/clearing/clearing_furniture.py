@@ -36,24 +36,25 @@ class Part:
         self.colours = colours
         self.extra = extra
 
-    def draw(self, c, worn=False):
-        c.shape(self.geom, dusty(self.colours) if worn else self.colours)
+    def draw(self, c, worn=False, line=1.0):
+        """`line` scales the outlines, for a part drawn scaled up by 1 / line."""
+        c.shape(self.geom, dusty(self.colours) if worn else self.colours, outline=P.OUTLINE * line)
         if self.extra:
-            self.extra(c, worn)
+            self.extra(c, worn, line)
 
     @property
     def box(self):
         return self.geom.box
 
 
-def _slat_heart(c, worn):
-    c.shape(_heart(80, 74, 16), dusty(P.PINK) if worn else P.PINK, outline=4, light=False, depth=3)
+def _slat_heart(c, worn, line):
+    c.shape(_heart(80, 74, 16), dusty(P.PINK) if worn else P.PINK, outline=4 * line, light=False, depth=3)
 
 
 def _grain(x0, y0, length):
-    def draw(c, worn):
+    def draw(c, worn, line):
         for i, y in enumerate((y0, y0 + 9)):
-            c.curve(f"M{x0 + 10 + i * 14},{y} q{length * 0.3},-3 {length * 0.6},0", width=3,
+            c.curve(f"M{x0 + 10 + i * 14},{y} q{length * 0.3},-3 {length * 0.6},0", width=3 * line,
                     colour=(dusty(P.BROWN) if worn else P.BROWN)[1])
     return draw
 

@@ -190,10 +190,24 @@ def _bulbs():
 
 
 def lit_lamp():
-    """The lantern alight, and a string of bulbs from it over the tree."""
-    w, h = 400, 260
+    """The lantern alight, a string of bulbs from it over the tree, and the
+    bed dark and moist with flowers round it."""
+    w, h = 430, 420
     fr = frame(N.kLampNode, w, h)
     c = Canvas(w, h)
+    bx, by = fr(165, 238)
+    c.shape(ellipse(bx, by, 128, 40), SOIL, outline=0, light=False, depth=8)
+    for dx, dy in ((-60, -6), (-20, 10), (30, -8), (80, 6)):
+        c.curve(f"M{bx + dx - 8},{by + dy} q8,-6 16,0", width=3, colour=SOIL[1])
+    rng = random.Random(21)
+    for a in range(12, 360, 36):  # flowers between the stones
+        r = math.radians(a)
+        x, y = bx + 150 * math.cos(r), by + 54 * math.sin(r)
+        petal = rng.choice((P.PINK, P.YELLOW, P.WHITE))
+        for k in range(5):
+            t = math.radians(k * 72)
+            c.shape(circle(x + 7 * math.cos(t), y + 7 * math.sin(t), 5.5), petal, outline=2.5, light=False, shade=False)
+        c.shape(circle(x, y, 4), P.ORANGE, outline=2.5, light=False, shade=False)
     _lantern(c, fr, lit=True)
     bulbs = [fr.local(x, y) for x, y in _bulbs()]
     start = fr(LAMP_X + 16, LANTERN[0] + 26)
@@ -206,9 +220,10 @@ def lit_lamp():
 
 
 def lamp_light():
-    c = Canvas(40, 44)
-    c.raw(f'<circle cx="20" cy="23" r="19" fill="{GLOW[2]}" opacity="0.6"/>')
-    c.shape(ellipse(20, 24, 7, 9), GLOW, outline=3, light=False, depth=2)
+    c = Canvas(56, 60)
+    c.raw(f'<circle cx="28" cy="31" r="27" fill="{GLOW[2]}" opacity="0.5"/>')
+    c.raw(f'<circle cx="28" cy="31" r="17" fill="{GLOW[0]}" opacity="0.6"/>')
+    c.shape(ellipse(28, 32, 7, 9), GLOW, outline=3, light=False, depth=2)
     return c
 
 

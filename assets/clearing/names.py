@@ -109,3 +109,24 @@ kButterflyBody = picture("hudie_shen_clearing.png")
 kBees = animation("mifheng")
 kBee = picture("mifeng_clearing.png")
 kBeeWing = picture("mifeng_chibang_clearing.png")
+kMagicStar = platform_particles("fingerStar")
+
+# ---- the jigsaw puzzles of the chair and the table ---------------------------------------
+kJigsawLayout = layout("pintu_clearing.csb")  # written by clearing_jigsaw.py
+kJigsawShade = picture("zhezhao_pintu_clearing.png")
+kJigsawBoard = picture("ban_pintu_clearing.png")
+kJigsawClose = picture("cha_pintu_clearing.png")
+# The pieces by part, 1 to 7 (the two posts, and the legs, look alike).
+kChairPieces = [picture(f"yizi{d}_1_clearing.png") for d in range(1, 8)]
+kTablePieces = [picture(f"zhuozi{d}_1_clearing.png") for d in range(1, 8)]
+kChairShadow = picture("yizi_ying_pintu_clearing.png")
+kTableShadow = picture("zhuozi_ying_pintu_clearing.png")
+kJigsawCloseNode = kJigsawLayout.node("cha_pintu_clearing")
+# The groups, named as the room names them: "yizi" the chair, "zhuozi" the table.
+kChairGroupNode = kJigsawLayout.node("yizi")
+kTableGroupNode = kJigsawLayout.node("zhuozi")
+# In each group G, for the parts d = 1 to 7: the placed piece "G<d>_1_clearing",
+# the loose one "_G<d>_1_clearing" and the place "touming_<d>".
+kJigsawPieceNodes = [kJigsawLayout.node(f"{g}/{pre}{g}{d}_1_clearing")
+                     for g in ("yizi", "zhuozi") for pre in ("", "_") for d in range(1, 8)]
+kJigsawPlaceNodes = [kJigsawLayout.node(f"{g}/touming_{d}") for g in ("yizi", "zhuozi") for d in range(1, 8)]
