@@ -10,7 +10,8 @@
 // the touch dispatch (YardTouch), tools sliding in, the zoom and the hint
 // arrows (YardMoves), the cleaning tools (CleaningTools), the garden tools
 // (GardenTools), the witch's dialogue (WitchDialogue), the task bar and the
-// end of the room (TaskBar), the spells (Spells).
+// end of the room (TaskBar), the spells (Spells) and what they reveal
+// (Reveals); the jigsaw is Room_Pintu.
 
 #include <functional>
 #include <string>
@@ -117,6 +118,16 @@ public:
     // Both jigsaws are solved.
     void setPintuOK();
     void mofabangEffectDone();
+    // What each spell reveals: the chair and table uncovered, the tree's
+    // cherries and the lamp's lights, animals out of the smoke (the fox
+    // and rabbit from the leaves, or butterflies and bees where the trash
+    // was), the clean river with its ripples.
+    void zhuoyiZangwuRemove();
+    void shuzhiShow();
+    void shuyeBaiyanShow(bool leaves);
+    void leavesShow() { shuyeBaiyanShow(true); }
+    void trashShow() { shuyeBaiyanShow(false); }
+    void heliuShow();
 
     // ---- the witch's dialogue, the task bar and the end --------------------------------
     void questJindutiao();

@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "assets/clearing/names.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Interval.h"
 #include "rooms/clearing/Room_Clearing.h"
+#include "rooms/clearing/Room_Pintu.h"
 #include "rooms/clearing/YardRules.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/MenuLayer.h"
@@ -182,7 +185,27 @@ void Room_Clearing::decodeGameEffect(Touch* touch) {
     }
 }
 
-void Room_Clearing::openJigsaw(Node*, bool) {
-    // The chair's and the table's jigsaw puzzles are still to come; until
-    // then the furniture does not answer.
+void Room_Clearing::openJigsaw(Node* furniture, bool chair) {
+    if (!tableArrowsMade) {
+        for (const char* name : {assets::kChairHeapNode, assets::kTableHeapNode}) {
+            Node* piece = yardChild(name);
+            if (!piece) continue;
+            Sprite* arrow = createLajiArrow(piece->position());
+            arrow->setName(name);
+            zhuoyiArrowVector.emplace_back(arrow);
+        }
+        tableArrowsMade = true;
+    }
+    delQuestJindutiaoEffect();
+    clearArrowAndHand();
+    chairChosen = chair; // the puzzle reads it as it is made
+    Room_Pintu* puzzle = Room_Pintu::create();
+    if (!puzzle) return; // its layout could not be loaded (the loader named it): the yard goes on
+    _funcIndex = yard::kFurnitureTask;
+    addChild(puzzle);
+    // It grows out of the furniture to fill the window.
+    puzzle->setScale(0);
+    puzzle->setPosition(furniture->worldPosition());
+    puzzle->setAnchorPoint({0, 0});
+    puzzle->runAction(Spawn::create({MoveTo::create(0.3, {0, 0}), ScaleTo::create(0.3, 1)}));
 }
