@@ -12,6 +12,7 @@
 #include "assets/sounds/names.h"
 #include "engine/core/Stage.h"
 #include "rooms/clearing/Room_Clearing.h"
+#include "rooms/clearing/Room_Pintu.h"
 #include "rooms/clearing/YardRules.h"
 #include "shell/GameScene.h"
 
@@ -56,6 +57,8 @@ protected:
     }
 
     void wait(double seconds) { app_->step(frames(seconds)); }
+    // A spell lasts 3.1 s from its start to the moment its task is counted.
+    static constexpr double kSpell = 3.1;
 
     // Past the opening dialogue, by its skip button.
     void skipDialogue() {
@@ -100,6 +103,91 @@ protected:
         app_->step();
     }
 
+public:
+    // ---- each task played through, until its spell is counted ------------------
+    // The rake's head is three eighths of the rake left of the finger.
+    static Vec2 rakeAt(Node* leaf) { return middleOf(leaf) + Vec2{tool(yard::kRakeTool)->contentSize().width * 0.375f, 0}; }
+    // Where the finger holds the sprayer for its nozzle to be on `spot`.
+    static Vec2 sprayAt(Node* spot) {
+        const Size s = node(assets::kSprayerNode)->contentSize();
+        return middleOf(spot) - Vec2{s.width * 0.5f, s.height * 0.5f};
+    }
+    void rakeLeaves() {
+        const std::vector<Node*> leaves = children(assets::kLeavesNode);
+        touch(leaves[0], 0.6);
+        std::vector<Vec2> path;
+        for (Node* leaf : leaves) path.push_back(rakeAt(leaf));
+        drag(middleOf(tool(yard::kRakeTool)), path);
+        wait(0.6 + kSpell);
+    }
+    void clearTrash() {
+        const std::vector<Node*> pieces = children(assets::kTrashNode);
+        touch(pieces[0]);
+        for (Node* piece : pieces) {
+            bring(piece, node(assets::kTrashBoxNode));
+            wait(0.45);
+        }
+        wait(1.1 + kSpell);
+    }
+    void tendLamp() {
+        Node* bed = node(assets::kLampBedNode);
+        touch(bed);
+        bring(tool(yard::kShovelTool), bed);
+        wait(2.9);
+        bring(tool(yard::kFertiliserTool), bed);
+        wait(3.9);
+        bring(tool(yard::kWateringCanTool), bed);
+        wait(3.6 + kSpell);
+    }
+    void digMud() {
+        touch(node(assets::kMudNodes[0]));
+        bring(node(assets::kRiverShovelNode), node(assets::kMudNodes[0]));
+        wait(4.5 + kSpell);
+    }
+    // The open jigsaw over the yard, if any.
+    static Room_Pintu* jigsaw() {
+        for (Node* c : yard()->children()) {
+            if (auto* p = dynamic_cast<Room_Pintu*>(c)) return p;
+        }
+        return nullptr;
+    }
+    static Node* piece(const char* prefix, int d) {
+        return jigsaw()->group->childByName(prefix + jigsaw()->groupName + std::to_string(d) + "_1_clearing");
+    }
+    static Node* place(int d) { return jigsaw()->group->childByName("touming_" + std::to_string(d)); }
+    void openJigsaw(bool chair) {
+        tap(middleOf(node(chair ? assets::kChairHeapNode : assets::kTableHeapNode)));
+        wait(0.4);
+    }
+    // Every loose piece onto its own place; the puzzle then closes itself.
+    void solveJigsaw(bool chair) {
+        openJigsaw(chair);
+        for (int d = 1; d <= 7; ++d) {
+            bring(piece("_", d), place(d));
+            wait(0.6);
+        }
+        wait(1.3);
+    }
+    void sprayAndWipe() {
+        std::vector<Vec2> spray, wipe;
+        for (Node* spot : children(assets::kDirtNode)) {
+            spray.push_back(sprayAt(spot));
+            wipe.push_back(middleOf(spot));
+        }
+        drag(middleOf(node(assets::kSprayerNode)), spray);
+        wait(2.6);
+        drag(middleOf(node(assets::kClothNode)), wipe);
+    }
+    // Both jigsaws, their spell, then the dirt and its spell.
+    void mendFurniture() {
+        solveJigsaw(true);
+        solveJigsaw(false);
+        wait(kSpell + 2.2); // the spell; a second later the dirt task starts, zooming in for a second
+        sprayAndWipe();
+        wait(1.1 + kSpell);
+    }
+
+protected:
     // The effects played since the last ask.
     std::vector<std::string> effects() {
         std::vector<std::string> files;

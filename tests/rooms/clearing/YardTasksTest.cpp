@@ -33,7 +33,9 @@ TEST_P(TrashInAnyOrder, EachPieceLandsInTheBoxAndTheLastEndsTheTask) {
         }
     }
     EXPECT_EQ(count(effects(), assets::kBallCatchEffect), 5);
-    wait(1.1); // the yard zooms back, then the spell; the box moves aside
+    wait(1.1); // the yard zooms back and the box moves aside; then the spell
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kTrashSpell);
+    wait(kSpell);
     expectCounted(1, yard::kTrashDone);
     EXPECT_EQ(box->position(), node(assets::kTrashBoxEndNode)->position());
 }
@@ -51,11 +53,6 @@ protected:
         wait(1.1);
     }
     static std::vector<Node*> spots() { return children(assets::kDirtNode); }
-    // Where the finger holds the sprayer for its nozzle to be on `spot`.
-    static Vec2 sprayAt(Node* spot) {
-        const Size s = node(assets::kSprayerNode)->contentSize();
-        return middleOf(spot) - Vec2{s.width * 0.5f, s.height * 0.5f};
-    }
 };
 
 TEST_F(Dirt, FiveSpotsAreSprayedOnceEachThenTheClothWipesThemOff) {
@@ -83,10 +80,10 @@ TEST_F(Dirt, FiveSpotsAreSprayedOnceEachThenTheClothWipesThemOff) {
     wait(0.6);
     EXPECT_TRUE(spots().empty());
     EXPECT_TRUE(yard()->dirtArrows.empty());
-    wait(0.6); // the zoom back ends, then the spell
-    expectCounted(1, 0);
-    wait(1);
+    wait(1.5); // the zoom back ends, then the spell; the cloth goes two seconds after the last spot
     EXPECT_FALSE(cloth->isVisible());
+    wait(kSpell);
+    expectCounted(1, 0);
 }
 
 // ---- leaves ------------------------------------------------------------------------------
@@ -98,10 +95,8 @@ TEST_F(Yard, EveryLeafIsRakedOntoThePileOnce) {
     Node* rake = tool(yard::kRakeTool);
     ASSERT_NE(rake, nullptr);
     const Vec2 pile = node(assets::kLeavesNode)->childByTag(yard::kLeafPileTag)->position();
-    // The rake's head is three eighths of the rake left of the finger.
-    const float reach = rake->contentSize().width * 0.375f;
     std::vector<Vec2> path;
-    for (Node* leaf : leaves) path.push_back(middleOf(leaf) + Vec2{reach, 0});
+    for (Node* leaf : leaves) path.push_back(rakeAt(leaf));
     effects();
     drag(middleOf(rake), path);
     EXPECT_EQ(count(effects(), assets::kLeavesEffect), 1);
@@ -113,7 +108,7 @@ TEST_F(Yard, EveryLeafIsRakedOntoThePileOnce) {
         EXPECT_TRUE(std::fabs(d.x) <= 50 && std::fabs(d.y) <= 50)
             << leaf->name() << " lies at " << d.x << ", " << d.y << " from the pile";
     }
-    wait(0.3);
+    wait(0.3 + kSpell); // the rake fades out, then the spell
     expectCounted(1, yard::kLeavesDone);
 }
 
@@ -121,13 +116,11 @@ TEST_F(Yard, ALeafTheRakeTouchesTwiceMovesOnlyOnce) {
     const std::vector<Node*> leaves = children(assets::kLeavesNode);
     touch(leaves[0], 0.6);
     Node* rake = tool(yard::kRakeTool);
-    const float reach = rake->contentSize().width * 0.375f;
-    const Vec2 first = middleOf(leaves[0]) + Vec2{reach, 0};
-    drag(middleOf(rake), {first});
+    drag(middleOf(rake), {rakeAt(leaves[0])});
     wait(0.5);
     const Vec2 raked = leaves[0]->position();
     wait(0.3); // the rake is back
-    drag(middleOf(rake), {middleOf(leaves[0]) + Vec2{reach, 0}});
+    drag(middleOf(rake), {rakeAt(leaves[0])});
     wait(0.5);
     EXPECT_EQ(leaves[0]->position(), raked);
 }
@@ -170,8 +163,10 @@ TEST_F(Yard, TheLampBedIsDugThenFertilisedThenWatered) {
     wait(2.1);
     EXPECT_TRUE(GameSoundManager::getInstance()->loopEffects().empty());
     EXPECT_EQ(yard()->tasksDone, 0);
-    wait(1.5); // the can fades out and the yard zooms back
+    wait(1.5); // the can fades out and the yard zooms back; then the spell
     EXPECT_FLOAT_EQ(Room_Clearing::_node->scaleX(), 1.f);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kLampSpell);
+    wait(kSpell);
     expectCounted(1, yard::kLampDone);
 }
 
@@ -192,9 +187,11 @@ TEST_F(Yard, TheRiverShovelDigsTheMudOutInThreeStages) {
     EXPECT_TRUE(node(assets::kMudNodes[1])->isVisible()) << "while the second fades in";
     EXPECT_FALSE(node(assets::kMudNodes[2])->opacity() > 0) << "the third waits 0.8 s";
     wait(2.9); // the stages end at 3.4 s; the yard goes back to the middle of the window in 1 s
-    EXPECT_EQ(yard()->tasksDone, 0);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kMudTask);
     wait(0.2);
     EXPECT_FLOAT_EQ(Room_Clearing::_node->scaleX(), 1.f);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kMudSpell);
+    wait(kSpell);
     expectCounted(1, yard::kMudDone);
 }
 

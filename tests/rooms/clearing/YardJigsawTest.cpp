@@ -1,0 +1,99 @@
+// The jigsaw puzzles of the chair and the table.
+
+#include "YardFixture.h"
+
+namespace yardtest {
+namespace {
+
+class Jigsaw : public Yard {
+protected:
+    static std::vector<Sprite*> arrows() {
+        std::vector<Sprite*> out;
+        for (auto& a : Room_Clearing::zhuoyiArrowVector) out.push_back(a.get());
+        return out;
+    }
+};
+
+TEST_F(Jigsaw, GrowsOutOfTheTouchedFurnitureAndHidesTheArrows) {
+    tap(middleOf(node(assets::kChairHeapNode)));
+    app_->step();
+    ASSERT_NE(jigsaw(), nullptr);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kFurnitureTask);
+    EXPECT_EQ(jigsaw()->groupName, assets::kChairGroupNode);
+    EXPECT_LT(jigsaw()->scale(), 1.f);
+    wait(0.35);
+    EXPECT_FLOAT_EQ(jigsaw()->scale(), 1.f);
+    EXPECT_EQ(jigsaw()->position(), (Vec2{0, 0}));
+    ASSERT_EQ(arrows().size(), 2u);
+    for (Sprite* a : arrows()) EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(Jigsaw, APieceOnAnotherPiecesPlaceDoesNotSnap) {
+    openJigsaw(true);
+    Node* loose = piece("_", 1);
+    effects();
+    bring(loose, place(2));
+    wait(0.4);
+    EXPECT_TRUE(loose->isVisible()) << "it flew back";
+    EXPECT_FALSE(piece("", 1)->isVisible());
+    EXPECT_FALSE(piece("", 2)->isVisible());
+    EXPECT_EQ(count(effects(), assets::kPuzzlePlaceEffect), 0);
+    bring(loose, place(1));
+    wait(0.6);
+    EXPECT_FALSE(loose->isVisible());
+    EXPECT_TRUE(piece("", 1)->isVisible());
+    EXPECT_EQ(count(effects(), assets::kPuzzlePlaceEffect), 1);
+}
+
+TEST_F(Jigsaw, ClosedUnsolvedItKeepsTheStepAndShowsBothArrows) {
+    openJigsaw(true);
+    bring(piece("_", 3), place(3));
+    wait(0.6);
+    tap(middleOf(jigsaw()->layoutRoot->childByName(assets::kJigsawCloseNode)));
+    wait(0.3);
+    EXPECT_EQ(jigsaw(), nullptr);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kFurnitureTask);
+    for (Sprite* a : arrows()) EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(yard()->chairSolved);
+    // Only the chair and the table answer now; the chair's puzzle starts afresh.
+    touch(node(assets::kLampBedNode), 0.2);
+    EXPECT_EQ(tool(yard::kShovelTool), nullptr);
+    openJigsaw(true);
+    EXPECT_FALSE(piece("", 3)->isVisible());
+    EXPECT_TRUE(piece("_", 3)->isVisible());
+}
+
+TEST_F(Jigsaw, TheChairThenTheTableCastOneSpell) {
+    effects();
+    solveJigsaw(true);
+    EXPECT_EQ(jigsaw(), nullptr);
+    EXPECT_TRUE(yard()->chairSolved);
+    ASSERT_EQ(arrows().size(), 1u) << "the chair's arrow goes";
+    EXPECT_EQ(arrows()[0]->name(), assets::kTableHeapNode);
+    EXPECT_TRUE(arrows()[0]->isVisible());
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kFurnitureTask) << "the spell waits for the table";
+
+    solveJigsaw(false);
+    EXPECT_TRUE(arrows().empty());
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kFurnitureSpell);
+    wait(kSpell);
+    EXPECT_EQ(yard()->tasksDone, 1);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kDirtTask);
+    const auto played = effects();
+    EXPECT_EQ(count(played, assets::kCastMagicEffect), 1);
+    EXPECT_EQ(count(played, assets::kPuzzlePlaceEffect), 14);
+}
+
+TEST_F(Jigsaw, ASolvedPuzzleOpensAgainWhileTheOtherWaitsAndChangesNothing) {
+    solveJigsaw(true);
+    solveJigsaw(true);
+    EXPECT_TRUE(yard()->chairSolved);
+    EXPECT_FALSE(yard()->tableSolved);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kFurnitureTask);
+    EXPECT_EQ(yard()->tasksDone, 0);
+    wait(kSpell);
+    EXPECT_EQ(yard()->tasksDone, 0);
+}
+
+} // namespace
+} // namespace yardtest

@@ -1,0 +1,71 @@
+// The whole yard from a fresh room to a clean one, in two orders of tasks:
+// the sixth spell brings the fireworks, the clean flag and the witch's goodbye.
+
+#include "YardFixture.h"
+#include "engine/particles/ParticleSystem.h"
+#include "toolkit/Progress.h"
+
+namespace yardtest {
+namespace {
+
+using Task = void (YardRun::*)();
+
+class TheWholeYard : public Yard, public ::testing::WithParamInterface<std::vector<Task>> {
+protected:
+    // Runs `seconds` of frames, keeping every sparkle that bursts on the
+    // layout root meanwhile (the fireworks).
+    std::vector<Ptr<Node>> burstsWithin(double seconds) {
+        std::vector<Ptr<Node>> seen;
+        for (int i = 0; i < frames(seconds); ++i) {
+            app_->step();
+            for (Node* c : Room_Clearing::_node->children()) {
+                const bool burst = dynamic_cast<ParticleSystem*>(c) && c->localZOrder() == 100;
+                if (burst && std::find(seen.begin(), seen.end(), c) == seen.end()) seen.emplace_back(c);
+            }
+        }
+        return seen;
+    }
+    static bool boxShows(const char* line) {
+        Sprite* box = yard()->dialogueBox.get();
+        for (Node* c : box ? box->children() : std::vector<Node*>{}) {
+            auto* s = dynamic_cast<Sprite*>(c);
+            if (s && s->pictureName() == line) return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(TheWholeYard, IsCleanedTaskByTaskThenTheWitchSaysGoodbye) {
+    const std::vector<Task>& tasks = GetParam();
+    for (std::size_t i = 0; i + 1 < tasks.size(); ++i) {
+        (this->*tasks[i])();
+        EXPECT_FALSE(progress::StartScene::isAllClean) << "after task " << i + 1;
+        EXPECT_FALSE(yard()->talking);
+    }
+    effects();
+    (this->*tasks.back())();
+    // The last task's spell has been counted just now.
+    EXPECT_EQ(yard()->tasksDone, yard::kTaskCount);
+    EXPECT_EQ(yard()->doneFlags, 0x2Fu);
+    EXPECT_TRUE(progress::StartScene::isAllClean);
+    EXPECT_TRUE(yard()->talking) << "no more tasks";
+    EXPECT_EQ(burstsWithin(3.1).size(), 6u) << "six bursts, one every half second";
+    EXPECT_TRUE(boxShows(assets::kYardClosingLine));
+    EXPECT_TRUE(yard()->talking);
+    wait(3.5);
+    EXPECT_FALSE(yard()->talking) << "she is done: the yard waits to be left";
+    tap(middleOf(node(assets::kLampBedNode)));
+    wait(0.5);
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kIdle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TheWholeYard,
+    ::testing::Values(std::vector<Task>{&YardRun::mendFurniture, &YardRun::tendLamp, &YardRun::rakeLeaves,
+                                        &YardRun::clearTrash, &YardRun::digMud},
+                      std::vector<Task>{&YardRun::digMud, &YardRun::clearTrash, &YardRun::rakeLeaves,
+                                        &YardRun::tendLamp, &YardRun::mendFurniture}),
+    [](const ::testing::TestParamInfo<std::vector<Task>>& c) { return c.index == 0 ? "FurnitureFirst" : "MudFirst"; });
+
+} // namespace
+} // namespace yardtest
