@@ -1,5 +1,6 @@
-"""The yard's tasks: the lamp, the leaves, the trash and the mud, each
-counted on the progress bar."""
+"""The yard's tasks, each counted on the progress bar: the lamp, the
+leaves, the trash and the mud; and the whole yard, the jigsaws and the dirt
+too, until it is clean."""
 
 import unittest
 
@@ -17,6 +18,14 @@ class Yard(unittest.TestCase):
             yard.play(game, (yard.lamp, yard.leaves, yard.trash, yard.mud))
             journey.leave(game)
             journey.progress_is(game, "leaving the yard with two tasks to go", isAllClean=False)
+
+    def test_the_whole_yard_is_cleaned(self):
+        with start("yard-whole") as game:
+            journey.to_street(game, shots=False)
+            journey.enter(game, "yard")
+            yard.play(game)
+            journey.leave(game)
+            journey.progress_is(game, "leaving the clean yard", isAllClean=True)
 
 
 if __name__ == "__main__":
