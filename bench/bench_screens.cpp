@@ -151,18 +151,6 @@ public:
         app_->touchUp(at);
     }
     HeadlessApp& app() { return *app_; }
-    // Picks up what lies at `from` with a small move, brings it to `to` and
-    // lets go there, a frame for each step.
-    void carry(Vec2 from, Vec2 to) {
-        app_->touchDown(from);
-        run(1.0 / 60);
-        app_->touchMove(from + Vec2{4, 4});
-        run(1.0 / 60);
-        app_->touchMove(to);
-        run(1.0 / 60);
-        app_->touchUp(to);
-        run(1.0 / 60);
-    }
     std::string screen() const {
         Scene* s = Stage::shared().runningScene();
         return s && !s->children().empty() ? s->children()[0]->className() : "";
@@ -305,38 +293,34 @@ BENCHMARK(BM_ShopBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The middle of a node's picture, in the window.
 Vec2 middleOf(Node* n) { return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2}); }
 
-// The yard's busiest moment: the lamp's bed watered, zoomed in, the spray
-// and the tree fading in, with the clouds and the task bar's count.
-void BM_YardWatering(benchmark::State& state) {
+// The yard's busiest moment: its last spell while everything the others
+// revealed lives on (the lamp's lights, the cherries, the river's ripples,
+// the fox, the rabbit, butterflies and bees out of their smoke), then the
+// fireworks and the witch's goodbye. The reveals are started as their
+// spells start them; the last spell is cast as the mud's would be.
+void BM_YardFinale(benchmark::State& state) {
     Figures f;
     for (auto _ : state) {
         GameOnScreen game;
         if (!game.ready() || !game.toRoom(2)) return state.SkipWithError("the yard did not open");
         auto* yard = Room_Clearing::_clearing;
-        Node* bed = Room_Clearing::yardChild(assets::kLampBedNode);
-        if (!yard || !bed || !yard->skipButton) return state.SkipWithError("the yard has no lamp bed");
+        if (!yard || !yard->skipButton) return state.SkipWithError("the yard has no witch to skip");
         game.run(0.3); // the skip button fades in
         game.tap(middleOf(yard->skipButton.get()));
         game.run(0.6);
-        game.tap(middleOf(bed));
-        game.run(1.2);
-        // The shovel, then the fertiliser, then the can: each slides in once the one before is used.
-        const std::pair<std::string_view, double> tools[] = {
-            {yard::kShovelTool, 2.8}, {yard::kFertiliserTool, 3.8}, {yard::kWateringCanTool, 0}};
-        for (auto [name, settle] : tools) {
-            Node* held = nullptr;
-            for (Node* c : Room_Clearing::_node->children()) {
-                if (c->name() == name && dynamic_cast<Sprite*>(c)) held = c;
-            }
-            if (!held) return state.SkipWithError("a garden tool did not come");
-            game.carry(middleOf(held), middleOf(bed));
-            game.run(settle);
-        }
-        f = game.measure(2);
+        yard->zhuoyiZangwuRemove();
+        yard->shuzhiShow();
+        yard->heliuShow();
+        yard->shuyeBaiyanShow(true);
+        yard->shuyeBaiyanShow(false);
+        yard->tasksDone = yard::kTaskCount - 1;
+        yard->setMofabang(yard::kMudSpell);
+        game.run(2.5);
+        f = game.measure(4); // the star, the sixth count, the fireworks, the goodbye
     }
     report(state, f);
 }
-BENCHMARK(BM_YardWatering)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_YardFinale)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The party room, built by its room host as the street's dialog or the
 // shop would open it.
