@@ -38,7 +38,6 @@
 #include "rooms/shopping/Room_Shopping.h"
 #include "rooms/shopping/StreetMediator.h"
 #include "assets/arranging/names.h"
-#include "assets/clearing/names.h"
 #include "assets/cooking/names.h"
 #include "framework/ListMediator.h"
 #include "rooms/arranging/Room_Arranging.h"
@@ -151,6 +150,18 @@ public:
         app_->touchUp(at);
     }
     HeadlessApp& app() { return *app_; }
+    // Picks up what lies at `from` with a small move, brings it to `to` and
+    // lets go there, a frame for each step.
+    void carry(Vec2 from, Vec2 to) {
+        app_->touchDown(from);
+        run(1.0 / 60);
+        app_->touchMove(from + Vec2{4, 4});
+        run(1.0 / 60);
+        app_->touchMove(to);
+        run(1.0 / 60);
+        app_->touchUp(to);
+        run(1.0 / 60);
+    }
     std::string screen() const {
         Scene* s = Stage::shared().runningScene();
         return s && !s->children().empty() ? s->children()[0]->className() : "";

@@ -11,7 +11,7 @@ ROOT = "clearing"  # the yard's layout, drawn at the 1024-point design width
 SKIP = "skip_Clearing.png"
 COUNT = "%d_Clearing.png"  # the progress bar's number
 PUZZLE_CLOSE = "cha_pintu_clearing"
-SPELL = 3.5  # the witch's spell, star and reveal, in seconds
+SPELL = 4.1  # the witch's spell (3.1 s), and the bar counting it a second later
 
 
 def root_scale(scene):
@@ -30,7 +30,7 @@ def tool(game, name, timeout=8):
         (n for n in s.all(name) if n.cls == "Sprite" and n.actions == 0), None), timeout=timeout)
 
 
-def counted(game, tasks, timeout=SPELL + 3):
+def counted(game, tasks, timeout=SPELL + 5):
     """Waits for the progress bar to show `tasks`."""
     game.until(f"the progress bar at {tasks}", lambda s: s.shown(picture=COUNT % tasks), timeout=timeout)
 
