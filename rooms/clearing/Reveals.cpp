@@ -75,7 +75,7 @@ void Room_Clearing::shuzhiShow() {
                                                        {0.1, 0.3}, {0.1, 0.1}, {0.1, 0.2}};
         std::vector<Action*> pops;
         for (std::size_t i = 0; i < assets::kCherryNodes.size(); ++i) {
-            const auto [grow, wait] = kPops[i];
+            const double grow = kPops[i].first, wait = kPops[i].second;
             pops.push_back(CallFunc::create([i, grow](Node* t) {
                 Node* cherry = t->childByName(assets::kCherryNodes[i]);
                 if (!cherry) return;
