@@ -45,5 +45,23 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedYard,
                                            BadFile{"task_bar_star", "bigstar_android.plist", true}),
                          [](const ::testing::TestParamInfo<BadFile>& c) { return std::string(c.param.name); });
 
+class DamagedJigsaw : public DamagedYard {};
+
+TEST_P(DamagedJigsaw, TheFurnitureSaysWhichFileOnceAndTheYardGoesOn) {
+    app_->step(frames(0.4));
+    tap(middleOf(yard()->skipButton.get()));
+    app_->step(frames(0.6));
+    tap(middleOf(node(assets::kChairHeapNode)));
+    app_->step(frames(0.5));
+    EXPECT_EQ(assets_->linesNaming(GetParam().file), 1) << ::testing::PrintToString(assets_->lines());
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kIdle) << "no puzzle opened, so no task holds the yard";
+    tap(middleOf(node(assets::kLampBedNode)));
+    app_->step(frames(0.6));
+    EXPECT_EQ(Room_Clearing::_funcIndex, yard::kLampTask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedJigsaw, ::testing::Values(BadFile{"jigsaw", "pintu_clearing.csb", false}),
+                         [](const ::testing::TestParamInfo<BadFile>& c) { return std::string(c.param.name); });
+
 } // namespace
 } // namespace yardtest
