@@ -71,9 +71,9 @@ def line_how():
     c.embed(toolkit.tap_hand(False), 110, 118, 0.7)
     c.shape(T.arrow_shape(200, 90, 60, 40), P.YELLOW, outline=4)
     c.embed(tools.rake(), 320, 90, 0.7)
-    c.shape(T.arrow_shape(430, 90, 60, 40), P.YELLOW, outline=4)
-    c.embed(yard.leaf_pile(), 490, 96, 0.55)
-    T.sparkle(c, 516, 50, 12)
+    c.shape(T.arrow_shape(446, 90, 50, 36), P.YELLOW, outline=4)
+    c.embed(yard.leaf_pile(), 502, 96, 0.5)
+    T.sparkle(c, 522, 56, 12)
     c.text(LINE_W / 2, 180, "Tap a mess, use the tool", 26)
     return c
 

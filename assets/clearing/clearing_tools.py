@@ -163,6 +163,6 @@ def jobs(ctx):
     out.append(particles.effect(
         N.kSprayMist, N.kSprayMistDrop, maxParticles=40, emissionRate=80, duration=0.5,
         life=0.7, lifeVariance=0.2, speed=160, speedVariance=40, angle=180, angleVariance=14, gravityY=60,
-        startSize=22, startSizeVariance=6, endSize=40, endColorRed=1.0, endColorGreen=1.0, endColorBlue=1.0,
+        startSize=30, startSizeVariance=8, endSize=56, endColorRed=1.0, endColorGreen=1.0, endColorBlue=1.0,
         endColorAlpha=0.0))
     return out
