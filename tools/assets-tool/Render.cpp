@@ -89,6 +89,7 @@ int renderFile(const std::string& path, const RenderOptions& options, std::ostre
     {
         engine::Renderer renderer;
         const std::string folder = std::filesystem::path(path).parent_path().string();
+        const std::string previousRoot = engine::assetRoot();
         engine::setAssetRoot(folder.empty() ? "." : folder);
         engine::TextureCache::shared().installPictureLoader();
         engine::Ptr<engine::Node> tree = build(path, *bytes, options, err);
@@ -107,8 +108,11 @@ int renderFile(const std::string& path, const RenderOptions& options, std::ostre
         }
         tree = nullptr;
         engine::ReleasePool::drain();
+        // What the caches loaded goes, and pictures come from where they did before.
         engine::TextureCache::shared().clear();
-        engine::Pictures::shared().clear();
+        engine::Pictures::shared().setLoader({});
+        engine::Pictures::shared().setAtlases({});
+        engine::setAssetRoot(previousRoot);
     }
     return status;
 }
