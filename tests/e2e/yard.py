@@ -146,6 +146,8 @@ def furniture(game):
 
 
 TASKS = (lamp, leaves, trash, mud, furniture)
+# What a spell brings out where a task was done.
+REVEALS = {lamp: "deng", mud: "he2_clearing"}
 
 
 def play(game, tasks=TASKS, shots=True):
@@ -161,6 +163,9 @@ def play(game, tasks=TASKS, shots=True):
         task(game)
         game.tasks += 1
         counted(game, game.tasks)
+        if task in REVEALS:
+            game.until(f"what the {task.__name__}'s spell reveals",
+                       lambda s: s.shown(REVEALS[task]), timeout=2)
         if shots:
             game.shot(f"yard {task.__name__} done")
     if game.tasks == 6:
