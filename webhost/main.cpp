@@ -9,13 +9,15 @@
 //   ?verbose   debug log lines too
 //   ?stepped   frames run only when the page's script asks, exactly 1/60 s
 //              each, from seed 1, as in headless runs: witchparty.step(n)
-//              runs n frames; the canvas keeps the last one readable (for
-//              tests, which compare it with the desktop's headless
-//              screenshots of the same moments)
+//              runs n frames, witchparty.seed(n) seeds the random numbers;
+//              the canvas keeps the last frame readable (for tests, which
+//              compare it with the desktop's headless screenshots of the
+//              same moments)
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
+#include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/TextureCache.h"
@@ -127,6 +130,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int wp_step(int frames) {
         ran += page->times.frames > before ? 1 : 0;
     }
     return ran;
+}
+
+// ?stepped: seeds the random numbers, as a headless script's "seed" does.
+extern "C" EMSCRIPTEN_KEEPALIVE void wp_seed(double seed) {
+    if (page && page->stepped) engine::Random::shared().seed(static_cast<std::uint64_t>(seed));
 }
 
 // Our own time per frame since the last ask, as JSON: {"frames", "meanMs", "worstMs"}.

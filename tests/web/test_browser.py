@@ -64,7 +64,7 @@ class DesktopRun(witchbot.Game):
 
 def play_on_desktop(out):
     """The journey on the desktop; the script it recorded."""
-    with DesktopRun(witchbot.default_program(), out, name="desktop", record=True) as game:
+    with DesktopRun(witchbot.default_program(), out, name="desktop", record=True, seed=7) as game:
         game.say(MOUSE)
         journey.to_street(game)
         game.say(TOUCH)
@@ -285,6 +285,8 @@ class BrowserPlayer:
             else:
                 self.back_key()
             self.step()
+        elif command == "seed":
+            self.page.evaluate(f"witchparty.seed({int(numbers[0])})")
         elif command == "gate":
             self.answer_gate(numbers[0] == "pass")
         elif command == "shot":
