@@ -138,14 +138,16 @@ class Chromium:
 
     # ---- pages ------------------------------------------------------------------
 
-    def new_page(self, width, height):
+    def new_page(self, width, height, scale=1):
+        """A new tab whose window is `width` x `height` points, at `scale`
+        pixels a point."""
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
-        page = Page(self, session)
+        page = Page(self, session, scale)
         page.call("Page.enable")
         page.call("Runtime.enable")
         page.call("Log.enable")
-        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                   mobile=False)
         return page
 
@@ -176,9 +178,10 @@ class Chromium:
 class Page:
     """One tab, reached through its session."""
 
-    def __init__(self, browser, session):
+    def __init__(self, browser, session, scale=1):
         self.browser = browser
         self.session = session
+        self.scale = scale  # pixels a point
 
     def call(self, method, timeout=None, **params):
         return self.browser.call(method, session=self.session, timeout=timeout, **params)

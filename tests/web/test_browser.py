@@ -1,16 +1,18 @@
 """The game in a web browser, against the desktop.
 
-The player bot (tests/e2e) plays the desktop program headless: the splash,
-the title, the street, a room, a photo that is saved and mailed (past the
-grown-up gate), back to the street, and the back key. Every line it sent is kept, and the page, opened in
+The player bot (tests/e2e) plays the desktop program headless, every line
+it sends kept: the splash, the title, the street, the yard, a photo saved
+and mailed past the grown-up gate, back to the street and the back key;
+and, in a tablet's window, the street and the kitchen. The page, opened in
 headless Chromium with its clock stepped as the desktop's (?stepped), is
 played the same way: each wait runs as many frames, each touch is a touch
 or mouse event on the canvas, the back key is Escape or the browser's back
 button. At each of the bot's screenshots the canvas, taken as a PNG, must
 match the desktop's screenshot of that moment within TOLERANCE.
 
-Pictures go to WEB_OUT (default build/web): the desktop's, the browser's
-and, for a moment that does not match, their difference.
+Pictures go to WEB_OUT (default build/web), a folder for each journey: the
+desktop's, the browser's and, for a moment that does not match, their
+difference.
 """
 
 import base64
@@ -31,7 +33,7 @@ import witchbot  # noqa: E402
 from cdp import BrowserError, Chromium, find_chromium  # noqa: E402
 from page_server import serve  # noqa: E402
 
-WIDTH, HEIGHT = witchbot.WINDOW
+WIDTH, HEIGHT = witchbot.WINDOW  # the desktop's window, and the page's unless a test says
 PAGE = os.environ.get("WEB_PAGE", os.path.join(ROOT, "build-web", "www"))
 OUT = os.environ.get("WEB_OUT", os.path.join(ROOT, "build", "web"))
 
@@ -47,6 +49,7 @@ TOLERANCE = {"mean": 0.5, "large": 32, "share": 0.0001}
 # What the bot asks of the browser beyond what the desktop's script says,
 # as comment lines in the script (the program answers them with "ok").
 MOUSE, TOUCH, HISTORY_BACK, LOSE_CONTEXT = "# mouse", "# touch", "# history back", "# lose context"
+WINDOW = "# window"  # "# window WIDTH HEIGHT": the browser's window gets that size (in points)
 
 
 class DesktopRun(witchbot.Game):
@@ -62,41 +65,59 @@ class DesktopRun(witchbot.Game):
         self.command(hint)
 
 
-def play_on_desktop(out):
-    """The journey on the desktop; the script it recorded."""
-    with DesktopRun(witchbot.default_program(), out, name="desktop", record=True, seed=7) as game:
-        game.say(MOUSE)
-        journey.to_street(game)
-        game.say(TOUCH)
-        journey.enter(game, "yard")
-        journey.menu_button(game, "button4.png")  # the photo
-        frame = game.until("the photo frame", lambda s: s.first(picture="print_photos.png"), timeout=2)
-        game.wait(0.5)
-        game.shot("photo frame")
-        game.tap(frame)  # saved
-        game.wait(0.5)
-        game.tap(game.scene().one(picture="print_email.png"))
-        game.wait(0.5)
-        game.command("gate pass")  # a grown-up answers the mail's question
-        calls = game.report("calls")
-        if [c for c in calls if c in ("savePrintScreen", "sendEmailPrintScreen", "askGrownUp", "openMail")] != [
-                "savePrintScreen", "sendEmailPrintScreen", "askGrownUp", "openMail"]:
-            game.fail(f"the photo frame's buttons called {calls}")
-        game.tap(game.scene().one(picture="print_close.png"))
-        game.wait(0.5)
-        journey.leave(game)
-        # The back key asks the host for its quit question, which a browser does not ask.
-        game.back()
-        game.say(HISTORY_BACK)
-        game.back()
-        game.wait(0.5)
-        if game.report("calls").count("showMessage") != 2:
-            game.fail("the back key did not ask for the quit question")
-        game.shot("street after the back key")
-        game.say(LOSE_CONTEXT)
-        game.wait(0.5)
-        game.shot("street after the lost context came back")
-        return game.script_path
+def calls_among(game, names):
+    """The host calls of those names since the last ask, in order."""
+    return [c for c in game.report("calls") if c in names]
+
+
+def photo_journey(game):
+    """Into the yard with the mouse, a photo saved and mailed, out by touch,
+    and the back key: Escape, then the browser's back button."""
+    game.say(MOUSE)
+    journey.to_street(game)
+    journey.enter(game, "yard")
+    journey.menu_button(game, "button4.png")  # the photo
+    frame = game.until("the photo frame", lambda s: s.first(picture="print_photos.png"), timeout=2)
+    game.wait(0.5)
+    game.shot("photo frame")
+    game.tap(frame)  # saved
+    game.wait(0.5)
+    game.tap(game.scene().one(picture="print_email.png"))
+    game.wait(0.5)
+    game.command("gate pass")  # a grown-up answers the mail's question
+    steps = ["savePrintScreen", "sendEmailPrintScreen", "askGrownUp", "openMail"]
+    if calls_among(game, steps) != steps:
+        game.fail("the photo frame's buttons did not save and mail the photo")
+    game.say(TOUCH)
+    game.tap(game.scene().one(picture="print_close.png"))
+    game.wait(0.5)
+    journey.leave(game)
+    # The back key asks the host for its quit question, which a browser does not ask.
+    game.back()
+    game.say(HISTORY_BACK)
+    game.back()
+    game.wait(0.5)
+    if calls_among(game, ["showMessage"]) != ["showMessage"] * 2:
+        game.fail("the back key did not ask for the quit question")
+    game.shot("street after the back key")
+    game.say(LOSE_CONTEXT)
+    game.wait(0.5)
+    game.shot("street after the lost context came back")
+
+
+def tablet_journey(game):
+    """To the street on a tablet's screen; then the browser's window grows
+    taller than the canvas, and a touch through the fitted canvas opens the
+    kitchen."""
+    game.say(TOUCH)
+    journey.to_street(game)
+    game.say(f"{WINDOW} {TABLET_PAGE[0]} {TABLET_PAGE[1] + 100}")
+    journey.enter(game, "kitchen")
+
+
+# The tablet: 1280 x 800 pixels, a page of 640 x 400 at two pixels a point.
+TABLET = (1280, 800)
+TABLET_PAGE = (640, 400, 2)
 
 
 # Decodes both pictures in the page and compares them; the desktop's alpha
@@ -192,15 +213,28 @@ def frames(seconds):
     return int(math.floor(seconds * 60 + 0.5))
 
 
+# Where the canvas lies on the page, and its drawing buffer's size.
+CANVAS_PLACE = """
+(() => {
+  const canvas = document.getElementById('canvas');
+  const r = canvas.getBoundingClientRect();
+  return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: [canvas.width, canvas.height]};
+})()
+"""
+
+
 class BrowserPlayer:
     """Plays a recorded script on the page: touches and keys as the
     browser's own input events, frames by the page's stepped clock."""
 
-    def __init__(self, page):
+    def __init__(self, page, out):
         self.page = page
+        self.out = out
         self.pointer = "mouse"
+        self.history_back = False
         self.seen = 0
         page.evaluate(COUNT_INPUT)
+        self.canvas = page.evaluate(CANVAS_PLACE)
 
     def step(self, count=1):
         if count > 0:
@@ -212,9 +246,22 @@ class BrowserPlayer:
         self.seen += events
         self.page.wait_for(f"window.inputSeen >= {self.seen}", timeout=10, what="the input event to arrive")
 
+    def resize(self, width, height):
+        """The browser's window gets that size; the canvas is fitted anew."""
+        scale = self.page.scale
+        self.page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                       mobile=False)
+        self.page.wait_for(f"innerWidth === {width} && innerHeight === {height}", what="the window's new size")
+        self.page.evaluate("new Promise((done) => requestAnimationFrame(() => done()))")
+        self.canvas = self.page.evaluate(CANVAS_PLACE)
+
     def finger(self, phase, x, y):
-        """A touch or the mouse: phase "down", "move" or "up" at window pixels (origin bottom left)."""
-        css_x, css_y = x, HEIGHT - y
+        """A touch or the mouse: phase "down", "move" or "up" at window
+        pixels (origin bottom left), placed on the canvas where it lies."""
+        c = self.canvas
+        width, height = c["pixels"]
+        css_x = c["x"] + x * c["width"] / width
+        css_y = c["y"] + (height - y) * c["height"] / height
         if self.pointer == "touch":
             kind = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[phase]
             points = [] if phase == "up" else [{"x": css_x, "y": css_y, "id": 1}]
@@ -234,7 +281,7 @@ class BrowserPlayer:
     def answer_gate(self, passing):
         """Answers the mail's question as a grown-up would, or turns it down."""
         gate = self.page.wait_for(GATE, timeout=10, what="the grown-up gate")
-        with open(os.path.join(OUT, "browser-grown-up-gate.png"), "wb") as shot:
+        with open(os.path.join(self.out, "browser-grown-up-gate.png"), "wb") as shot:
             shot.write(self.page.screenshot_png())  # the page with it, to look at
         left, right = map(int, re.search(r"(\d+) \u00d7 (\d+)", gate["question"]).groups())
         wanted = str(left * right) if passing else "Not now"
@@ -257,6 +304,8 @@ class BrowserPlayer:
             self.history_back = True
         elif line == LOSE_CONTEXT:
             self.page.evaluate(LOSE_AND_RESTORE, timeout=20)
+        elif line.startswith(WINDOW):
+            self.resize(int(numbers[1]), int(numbers[2]))
         elif command == "wait":
             self.step(frames(float(numbers[0])))
         elif command in ("down", "move", "up"):
@@ -279,7 +328,7 @@ class BrowserPlayer:
             self.finger("up", x2, y2)
             self.step()
         elif command == "key":
-            if getattr(self, "history_back", False):
+            if self.history_back:
                 self.history_back = False
                 self.page.evaluate(HISTORY_BACK_JS, timeout=10)
             else:
@@ -319,43 +368,55 @@ class BrowserAgainstDesktop(unittest.TestCase):
     def setUp(self):
         os.makedirs(OUT, exist_ok=True)
 
-    def open_page(self, browser, url):
-        page = browser.new_page(WIDTH, HEIGHT)
+    def open_page(self, browser, url, size=(WIDTH, HEIGHT, 1)):
+        page = browser.new_page(*size)
         page.navigate(url)
         page.wait_for("witchparty.running || witchparty.problem", timeout=60, what="the game to start")
         self.assertIsNone(page.evaluate("witchparty.problem"))
         return page
 
-    def test_the_journey_looks_as_on_the_desktop_and_the_photo_downloads(self):
-        script = play_on_desktop(os.path.join(OUT, "desktop"))
-        downloads = tempfile.mkdtemp(prefix="witchparty-downloads-")
+    def play_both(self, name, journey_of, browser, url, window=(WIDTH, HEIGHT), page_size=(WIDTH, HEIGHT, 1)):
+        """Plays the journey on the desktop in a window of that size, then
+        the same on a stepped page of `page_size` (points wide and high,
+        pixels a point); gives the page and each moment's comparison."""
+        out = os.path.join(OUT, name)
+        os.makedirs(out, exist_ok=True)
+        args = [] if window == (WIDTH, HEIGHT) else ["--window", f"{window[0]}x{window[1]}"]
+        with DesktopRun(witchbot.default_program(), os.path.join(out, "desktop"), name="desktop", record=True,
+                        seed=7, args=args) as game:
+            journey_of(game)
+            script = game.script_path
+        page = self.open_page(browser, url + "?stepped&mute&verbose", page_size)
+        player = BrowserPlayer(page, out)
         moments = []
-        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium.log")) as browser:
+
+        def compare(reference):
+            with open(reference, "rb") as f:
+                result = page.evaluate(f"{COMPARE}({base64.b64encode(f.read()).decode()!r})", timeout=60)
+            shot = os.path.basename(reference).replace("desktop-", "browser-")
+            save_data_url(result.pop("shown"), os.path.join(out, shot))
+            difference = result.pop("diff", None)
+            if difference and not matches(result):
+                save_data_url(difference, os.path.join(out, shot.replace(".png", "-difference.png")))
+            moments.append((shot, result))
+
+        with open(script) as lines:
+            for line in lines:
+                player.play(line.strip(), compare)
+        report = "\n".join(f"  {shot}: {result}" for shot, result in moments)
+        print(f"\n{name}, the browser against the desktop (tolerance {TOLERANCE}):\n{report}")
+        for shot, result in moments:
+            with self.subTest(moment=shot):
+                self.assertTrue(matches(result), f"{shot} differs from the desktop's: {result}")
+        return page, [shot for shot, _ in moments]
+
+    def test_a_photo_journey_looks_as_on_the_desktop_and_the_photo_downloads(self):
+        downloads = tempfile.mkdtemp(prefix="witchparty-downloads-")
+        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-photo.log")) as browser:
             browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
-            page = self.open_page(browser, url + "?stepped&mute&verbose")
-            player = BrowserPlayer(page)
-
-            def compare(reference):
-                with open(reference, "rb") as f:
-                    result = page.evaluate(f"{COMPARE}({base64.b64encode(f.read()).decode()!r})", timeout=60)
-                name = os.path.basename(reference).replace("desktop-", "browser-")
-                save_data_url(result.pop("shown"), os.path.join(OUT, name))
-                difference = result.pop("diff", None)
-                if difference and not matches(result):
-                    save_data_url(difference, os.path.join(OUT, name.replace(".png", "-difference.png")))
-                moments.append((name, result))
-
-            with open(script) as lines:
-                for line in lines:
-                    player.play(line.strip(), compare)
+            page, moments = self.play_both("photo", photo_journey, browser, url)
             console = page.console()
-
-        report = "\n".join(f"  {name}: {result}" for name, result in moments)
-        print(f"\nthe browser against the desktop (tolerance {TOLERANCE}):\n{report}")
-        self.assertEqual(len(moments), 8, report)
-        for name, result in moments:
-            with self.subTest(moment=name):
-                self.assertTrue(matches(result), f"{name} differs from the desktop's: {result}")
+        self.assertEqual(len(moments), 8, moments)
         # Saved, then mailed past the gate: the photo downloads once, as a
         # PNG of the window's size, and the mail names it.
         photos = os.listdir(downloads)
@@ -371,6 +432,16 @@ class BrowserAgainstDesktop(unittest.TestCase):
         # Escape and the browser's back button each were the back key, whose
         # quit question the page does not ask.
         self.assertEqual(sum("showMessage: no quit question" in line for line in console), 2, console)
+
+    def test_on_a_tablet_the_layouts_fit_as_on_the_desktop_and_a_resized_window_still_plays(self):
+        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-tablet.log")) as browser:
+            page, moments = self.play_both("tablet", tablet_journey, browser, url, TABLET, TABLET_PAGE)
+            # The canvas keeps its pixels and shows as large as fits, its
+            # sides in proportion, in the middle of the taller window.
+            place = page.evaluate(CANVAS_PLACE)
+        self.assertEqual(len(moments), 4, moments)
+        self.assertEqual(place["pixels"], list(TABLET))
+        self.assertEqual((place["x"], place["y"], place["width"], place["height"]), (0, 50, 640, 400))
 
     def test_the_page_runs_on_animation_frames_with_sound(self):
         with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-running.log")) as browser:
