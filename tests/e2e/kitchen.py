@@ -7,17 +7,20 @@ its badge counts it.
 A recipe is a list of steps, each named by what the player touches:
     ("into", [items], target)   each item, once it wobbles, dragged onto target
     ("drag", source, target)    source, once it shows, dragged onto target
-    ("tap", node)               node, once it shows, tapped
+    ("tap", node, shows)        node, once it shows, tapped until `shows` shows
     ("spread", knife, bowl, plate)  the knife through the bowl, then over the plate
+    ("jam", [bottles], spatula, [cookies])  each bottle's jam spread on its cookie
 Names are looked up among what shows; the recipe's own node comes first, so
 the bowl of the recipe in hand is found, not another recipe's.
 """
 
 import journey
+from witchbot import Stuck
 
 LAYOUT = "cooking"
 
-MIX = [("drag", "jiaobanqi1_cooking", "quqipen1_cooking"), ("tap", "jiaobanqi1_cooking_target")]
+MIX = [("drag", "jiaobanqi1_cooking", "quqipen1_cooking"),
+       ("tap", "jiaobanqi1_cooking_target", "jiaobanqi1_cooking_target")]
 
 RECIPES = {
     "cake": {
@@ -54,6 +57,15 @@ def shown_in(scene, recipe, name):
     return scene.first(name)
 
 
+def place_of(scene, recipe, name):
+    """Where a node of the recipe stands, shown or not (some places take a
+    thing while what stands there is hidden)."""
+    found = shown_in(scene, recipe, name)
+    if found is None and scene.first(RECIPES[recipe]["node"], shown=False):
+        found = next((n for n in scene.first(RECIPES[recipe]["node"], shown=False).walk() if n.name == name), None)
+    return found
+
+
 def still(scene):
     """The kitchen is not scrolling."""
     root = scene.first(LAYOUT)
@@ -73,15 +85,46 @@ def drop_point(target):
 
 
 def ready(game, recipe, name, wobble=False, timeout=12):
+    """Waits until the node shows where a hand reaches it, the kitchen and
+    the node itself at rest (a wobble stays in place), wobbling if asked."""
+    last = {}
+
     def test(scene):
         node = shown_in(scene, recipe, name)
-        return node if node and still(scene) and (not wobble or wobbling(node)) and node.box.on_screen() else None
-    return game.until(f"{name} ready to take" + (" (wobbling)" if wobble else ""), test, timeout=timeout)
+        if not node or not still(scene) or not node.box.on_screen() or (wobble and not wobbling(node)):
+            return None
+        # A wobble swells the picture by a twentieth about its anchor; more
+        # than that is a move.
+        before = last.get("box")
+        last["box"] = node.box
+        steady = before is not None and all(
+            abs(a - b) <= 0.05 * size + 1 for a, b, size in
+            ((node.centre[0], before.centre[0], node.box.width), (node.centre[1], before.centre[1], node.box.height)))
+        return node if steady else None
+    return game.until(f"{name} ready to take" + (" (wobbling)" if wobble else ""), test, timeout=timeout,
+                      step=0.05)
 
 
 def gone(game, recipe, name, timeout=6):
     game.until(f"{name} used", lambda s: shown_in(s, recipe, name) is None or not wobbling(shown_in(s, recipe, name)),
                timeout=timeout)
+
+
+def moved(recipe, name, node):
+    """The node went away from where it stood (taken, used, or hidden)."""
+    return lambda s: shown_in(s, recipe, name) is None or shown_in(s, recipe, name).centre != node.centre
+
+
+def attempts(game, what, act, done, tries=4, timeout=3):
+    """Acts until `done` holds: a kitchen busy with an effect refuses a
+    touch, so a player simply tries again."""
+    for _ in range(tries):
+        act()
+        try:
+            return game.until(what, done, timeout=timeout)
+        except Stuck:
+            game.wait(1)
+    game.fail(f"{tries} tries and still no {what}")
 
 
 def run_step(game, recipe, step):
@@ -90,19 +133,20 @@ def run_step(game, recipe, step):
         _, items, target = step
         for item in items:
             source = ready(game, recipe, item, wobble=True)
-            game.drag(source, drop_point(shown_in(game.scene(), recipe, target)), 0.7)
-            gone(game, recipe, item)
+            goal = drop_point(place_of(game.scene(), recipe, target))
+            attempts(game, f"{item} in {target}", lambda: game.drag(source, goal, 0.7),
+                     lambda s: shown_in(s, recipe, item) is None or not wobbling(shown_in(s, recipe, item)))
     elif kind == "drag":
         _, source, target = step
         node = ready(game, recipe, source)
-        goal = game.until(f"{target} shown", lambda s: shown_in(s, recipe, target), timeout=8)
-        game.drag(node, drop_point(goal), 0.7)
-        game.until(f"{source} taken to {target}", lambda s: not shown_in(s, recipe, source)
-                   or shown_in(s, recipe, source).box.centre != node.box.centre, timeout=6)
+        goal = game.until(f"{target} in place", lambda s: place_of(s, recipe, target), timeout=8)
+        attempts(game, f"{source} taken to {target}", lambda: game.drag(node, drop_point(goal), 0.7),
+                 moved(recipe, source, node))
     elif kind == "tap":
-        game.tap(ready(game, recipe, step[1]))
-        game.until(f"{step[1]} at work", lambda s: shown_in(s, recipe, step[1]) is None
-                   or shown_in(s, recipe, step[1]).actions > 0, timeout=3)
+        _, name, shows = step
+        node = ready(game, recipe, name)
+        attempts(game, f"{shows} after tapping {name}", lambda: game.tap(node),
+                 lambda s: shown_in(s, recipe, shows) is not None, timeout=6)
     elif kind == "spread":
         _, knife, bowl, plate = step
         held = ready(game, recipe, knife, wobble=True)
@@ -113,6 +157,18 @@ def run_step(game, recipe, step):
         sweep = [(box.x + box.width * fx, box.y + box.height * fy)
                  for fy in (0.9, 1.3) for fx in (0.4, 1.0, 1.6)]
         game.stroke([held.centre, cream] + sweep, 2.5)
+    elif kind == "jam":
+        _, bottles, spatula, cookies = step
+        for bottle, cookie in zip(bottles, cookies):
+            source = ready(game, recipe, bottle, wobble=True)
+            scene = game.scene()
+            # The spatula spreads with its tip, three tenths of it below and
+            # left of the finger.
+            blade = place_of(scene, recipe, spatula).box
+            x, y = shown_in(scene, recipe, cookie).centre
+            attempts(game, f"{bottle}'s jam on {cookie}",
+                     lambda: game.drag(source, (x + blade.width * 0.3, y + blade.height * 0.3), 0.7),
+                     lambda s: shown_in(s, recipe, bottle) is None)
 
 
 def cook(game, recipe, shots=True):
@@ -127,7 +183,8 @@ def cook(game, recipe, shots=True):
         run_step(game, recipe, step)
         if shots and number in (len(spec["steps"]) // 2, len(spec["steps"]) - 1):
             game.shot(f"kitchen {recipe} step {number + 1}")
-    game.until(f"the {recipe} on the table", lambda s: still(s) and s.shown(spec["copy"]), timeout=8)
+    game.until(f"the {recipe} on the table", lambda s: still(s) and (spec["copy"] is None or s.shown(spec["copy"]))
+               and game.progress()["food"][spec["counter"]] == min(before + 1, 9), timeout=10)
     game.wait(0.5)
     journey.progress_is(game, f"the {recipe}", **{spec["counter"]: min(before + 1, 9)})
     if shots:
@@ -136,5 +193,5 @@ def cook(game, recipe, shots=True):
 
 def table_looks(scene, recipe):
     """Tags of what shows of a food's copy on the table."""
-    copy = scene.first(RECIPES[recipe]["copy"])
+    copy = scene.first(RECIPES[recipe]["copy"]) if RECIPES[recipe]["copy"] else None
     return [c.tag for c in copy.children if c.visible] if copy else []
