@@ -200,3 +200,192 @@ kFruitDish = _L.node(f"{_R}/page3/shuiguopan_cooking_dangao")
 kBeanDish = _L.node(f"{_R}/page3/hongdoupan_cooking_dangao")
 kChocolateDish = _L.node(f"{_R}/page3/qiaokelipan_cooking_dangao")
 kBatterIntoTin = _L.node("qingdao1_penli_cooking_dangao")
+
+# ---- the ice cream ------------------------------------------------------------------------------
+kIceCreamCupBackPicture = picture("bingjilingbei_houceng_cooking.png")
+kIceCreamCupFrontPicture = picture("bingjilingbei_qianceng_cooking.png")
+kIceCreamBallPicture = picture("bingjilingqiu_cooking_cup.png")
+kNutsOnBallPicture = picture("bingjilingqiu_jianguo_cooking.png")
+kFruitBitsOnBallPicture = picture("bingjilingqiu_shuiguoding_cooking.png")
+kChocolateOnBallPicture = picture("bingjilingqiu_qiaokeli_cooking.png")
+kJamOnBallPicture = picture("bingjilingqiu_guojiang_cooking.png")
+kCreamOnBallPicture = picture("bingjilingqiu_dannaiyou_cooking.png")
+kScoopPicture = picture("shaozi_cooking_desk.png")
+kBallOnScoopPicture = picture("bingjilingqiu_cooking.png")
+kScoopFrames = frames("shaozidonghua%d_cooking.png", 3)
+kScoopedCreamPicture = picture("BJLmianhu_yongwan_penli_cooking.png")
+kBowlInFridgePicture = picture("quqipen_cooking_bingxiang.png")
+kIceCreamBatterFrames = frames("BJLmianhu%d_penli_cooking.png", 3)
+kNutsDishPicture = picture("jianguopan_cooking.png")
+kFruitBitsDishPicture = picture("shuiguopan_cooking.png")
+kChocolateChipsDishPicture = picture("qiaokelipan_cooking.png")
+kJamJarPicture = picture("caomeiping_cooking.png")
+kJamSpatulaPicture = picture("guojiangban_cooking.png")
+kCreamBoxPicture = picture("dannaiyou_cooking.png")
+kCreamDishPicture = picture("dannaiyoupan_cooking.png")
+kCreamSpatulaPicture = picture("dannaiyouchan_cooking.png")
+
+# ---- the cookies ------------------------------------------------------------------------------------
+kWheatFlourPicture = picture("xiaomaifen_cooking.png")
+kWheatFlourMarkerPicture = picture("xiaomaifen_cooking_qingdao.png")
+kWheatFlourPourFrames = frames("xiaomaifenqingdao%d_cooking.png", 2)
+kWheatInBowlPicture = picture("xiaomaifen_penli_cooking.png")
+# by tin: 0 round, 1 heart, 2 star
+kCookieTinPictures = [picture(f"bingganmuju{m}_cooking.png") for m in (1, 2, 3)]
+kCookieTinChoicePictures = [picture(f"bingganmuju{m}_cooking_select.png") for m in (1, 2, 3)]
+kCookieDoughPictures = [picture(f"shengbinggan{m}_cooking.png") for m in (1, 2, 3)]
+kCookieBakedPictures = [picture(f"shubinggan{m}_cooking.png") for m in (1, 2, 3)]
+# by jam: 0 orange, 1 grape, 2 strawberry
+kCookieJamJarPictures = [picture("juziping_cooking.png"), picture("putaoping_cooking.png"),
+                         picture("caomeiping_quqi_cooking.png")]
+kCookieJamPictures = [picture("juzijiang_cooking.png"), picture("putaoijiang_cooking.png"),
+                      picture("caomeijiang_cooking.png")]
+kJamOnSpatulaPictures = [picture("juzijiang_guojiangban_cooking.png"), picture("putaojiang_guojiangban_cooking.png"),
+                         picture("caomeijiang_guojiangban_cooking.png")]
+kCookieJamSpatulaPicture = picture("guojiangban_quzi_cooking.png")
+
+# ---- the juice ----------------------------------------------------------------------------------------
+kApplePlatePicture = picture("pingguo_panzi_cooking.png")
+kGrapePlatePicture = picture("putao_panzi_cooking.png")
+kOrangePlatePicture = picture("juzi_panzi_cooking.png")
+kApplePicture = picture("pingguo_cooking.png")
+kGrapesPicture = picture("putao_cooking.png")
+kOrangePicture = picture("chengzi_cooking.png")
+kJuicerBasePicture = picture("zhazhijindizuo_cooking.png")
+kJuicerLightPicture = picture("zhazhijindizuodeng_cooking.png")
+kJuicerJugPicture = picture("zhazhijibei_cooking.png")
+kJuicerJugFrontPicture = picture("zhazhijibei_qianceng_cooking.png")
+kJuicerLidPicture = picture("zhazhijibei_gai_cooking.png")
+kJugJuiceFrames = frames("zhazhijibei_hunhezhi%d_cooking.png", 4)
+kJugPouringPicture = picture("zhazhijibei_houceng_cooking.png")
+kGlassStreamFrames = frames("zhazhijqingdao_hunhezhi%d_cooking.png", 2)
+kJuiceGlassBackPicture = picture("guozhibeihouceng_cooking.png")
+kJuiceGlassFrontPicture = picture("guozhibeiqianceng_cooking.png")
+kGlassJuicePictures = [picture(f"hunhezhi{stage}_{part}_cooking.png") for stage in (1, 2, 3) for part in (1, 2)]
+
+# ---- the tea ---------------------------------------------------------------------------------------------
+kLeafCupPicture = picture("chayebei_cooking.png")
+kLeavesInCupPicture = picture("chaye_zhuqian_cooking.png")
+kPotPicture = picture("zhuguo_cooking.png")
+kPotFrontPicture = picture("zhuguo_qianceng_cooking.png")
+kPotWaterPicture = picture("qingshui_cooking.png")
+kPotTeaPicture = picture("guolichashui_cooking.png")
+kPotLeavesPicture = picture("chaye_guoli_cooking.png")
+kPotBoiledLeavesPicture = picture("chaye_zhuhou_cooking.png")
+kPotPouringPicture = picture("zhuguo_cooking_qingdao.png")
+kPotTeaFrames = frames("guolichashui%d_cooking.png", 4)
+kTeaStreamFrames = frames("chashuiqingdao%d_cooking.png", 8)
+kStrainerPicture = picture("chalou_cooking.png")
+kStrainerBackPicture = picture("chalouhouceng_cooking.png")
+kStrainerFrontPicture = picture("chalouqianceng_cooking.png")
+kStrainerLeavesPicture = picture("guolvhouchaye_cooking.png")
+kTeapotFullPicture = picture("chahu2_cooking.png")
+kTeacupPicture = picture("chabei_cooking.png")
+kTeaInCupPicture = picture("chashui_cooking.png")
+
+# ---- nodes of the other four recipes ---------------------------------------------------------------
+kIceCreamRecipe = _L.node("bingjiling")
+kCookieRecipe = _L.node("quqi")
+kJuiceRecipe = _L.node("guozhi")
+kTeaRecipe = _L.node("cha")
+kFridge = _L.node("bingxiang1_cooking")
+kFridgeOpen = _L.node("bingxiang2_cooking")
+kBowlInFridge = _L.node("quqipen_cooking_bingxiang")
+kStoveSwitch = _L.node("zaotai2_cooking_right")
+kStoveSwitchOn = _L.node("zaotai3_cooking_right")
+kFlame = _L.node("zaotai4_cooking")
+kIceCreamCopy = _L.node("bingjilingbei_houceng_cooking_Copy")
+kCookieCopy = _L.node("bingganpanzi_cooking_Copy")
+kJuiceCopy = _L.node("guozhibeihouceng_cooking_Copy")
+kWheatFlourMarker = _L.node("xiaomaifen_cooking_qingdao")
+kWheatFlourStream = _L.node("xiaomaifenqingdao1_cooking")
+kBatterIntoCookieTin = _L.node("qingdao1_penli_cooking")
+
+# the ice cream
+_I = "bingjiling"
+kIceCreamCup = _L.node(f"{_I}/bingjilingbei_houceng_cooking")
+kIceCreamCupFront = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingbei_qianceng_cooking")
+kIceCreamBallInCup = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingqiu_cooking_cup")
+kNutsOnBall = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingqiu_jianguo_cooking")
+kFruitBitsOnBall = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingqiu_shuiguoding_cooking")
+kChocolateOnBall = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingqiu_qiaokeli_cooking")
+kJamOnBall = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingqiu_guojiang_cooking")
+kCreamOnBall = _L.node(f"{_I}/bingjilingbei_houceng_cooking/bingjilingqiu_dannaiyou_cooking")
+kScoop = _L.node(f"{_I}/shaozi_cooking_desk")
+kBallOnScoop = _L.node(f"{_I}/shaozi_cooking_desk/bingjilingqiu_cooking")
+kScoopPlace = _L.node(f"{_I}/shaozidonghua3_cooking")
+kIceCreamBatter = _L.node(f"{_I}/quqipen1_cooking/BJLmianhu1_penli_cooking")
+kScoopedCream = _L.node(f"{_I}/quqipen1_cooking/BJLmianhu_yongwan_penli_cooking")
+kNutsDish = _L.node(f"{_I}/page2/jianguopan_cooking")
+kFruitBitsDish = _L.node(f"{_I}/page2/shuiguopan_cooking")
+kChocolateChipsDish = _L.node(f"{_I}/page2/qiaokelipan_cooking")
+kJamBottle = _L.node(f"{_I}/page2/caomeiping_cooking")
+kJamSpatula = _L.node(f"{_I}/page2/guojiangban_cooking")
+kCreamBox = _L.node(f"{_I}/page2/dannaiyou_cooking")
+kCreamDish = _L.node(f"{_I}/page2/dannaiyoupan_cooking")
+kCreamSpatula = _L.node(f"{_I}/page2/dannaiyouchan_cooking")
+
+# the cookies: by tin (0 round, 1 heart, 2 star) and by place on the plate (0 to 2)
+_Q = "quqi"
+kCookieTins = [_L.node(f"{_Q}/bingganmuju{m}_cooking") for m in (1, 2, 3)]
+kCookieTinChoices = [_L.node(f"{_Q}/bingganmuju{m}_cooking_select") for m in (1, 2, 3)]
+kCookieDough = [_L.node(f"{_Q}/bingganmuju1_cooking/bingganmuju{b}_kaoqian_cooking_zaotai") for b in (1, 2, 3)]
+kCookiesBaked = [_L.node(f"{_Q}/bingganmuju1_cooking/bingganmuju{b}_kaohou_cooking_zaotai") for b in (1, 2, 3)]
+kCookieTinPlace = _L.node(f"{_Q}/bingganmuju1_cooking_position")
+kCookiePlate = _L.node(f"{_Q}/bingganpanzi_cooking")
+kPlateCookies = [_L.node(f"{_Q}/bingganpanzi_cooking/bingganmuju{m}_kaohou_cooking_p{p}") for m in (1, 2, 3)
+                 for p in (1, 2, 3)]
+kPlateJams = [_L.node(f"{_Q}/bingganpanzi_cooking/{stem}_p{p}")
+              for stem in ("juzijiang_cooking", "putaoijiang_cooking", "caomeijiang_cooking") for p in (1, 2, 3)]
+kWheatFlour = _L.node(f"{_Q}/page1/xiaomaifen_cooking")
+kWheatInBowl = _L.node(f"{_Q}/quqipen1_cooking/xiaomaifen_penli_cooking")
+kCookieJamJars = [_L.node(f"{_Q}/page2/{b}") for b in ("juziping_cooking", "putaoping_cooking",
+                                                       "caomeiping_quqi_cooking")]
+kCookieJamSpatula = _L.node(f"{_Q}/page2/guojiangban_quzi_cooking")
+kCookieSpatulaJams = [_L.node(f"{_Q}/page2/guojiangban_quzi_cooking/{j}") for j in (
+    "juzijiang_guojiangban_cooking", "putaojiang_guojiangban_cooking", "caomeijiang_guojiangban_cooking")]
+
+# the juice: apple, grapes, orange
+_G = "guozhi"
+kFruitPlates = [_L.node(f"{_G}/{p}") for p in ("pingguo_panzi_cooking", "putao_panzi_cooking", "juzi_panzi_cooking")]
+kFruits = [_L.node(f"{_G}/{p}/{f}") for p, f in (("pingguo_panzi_cooking", "pingguo_cooking"),
+                                                  ("putao_panzi_cooking", "putao_cooking"),
+                                                  ("juzi_panzi_cooking", "chengzi_cooking"))]
+kJuicerCup = _L.node(f"{_G}/zhazhijibei_cooking")
+kJuicerCupFront = _L.node(f"{_G}/zhazhijibei_cooking/zhazhijibei_qianceng_cooking")
+kJuicerJuice = _L.node(f"{_G}/zhazhijibei_cooking/zhazhijibei_hunhezhi1_cooking")
+kJuicerLid = _L.node(f"{_G}/zhazhijibei_gai_cooking")
+kJuicerBase = _L.node(f"{_G}/zhazhijindizuo_cooking")
+kJuicerLight = _L.node(f"{_G}/zhazhijindizuodeng_cooking")
+kJuiceGlass = _L.node(f"{_G}/guozhibeihouceng_cooking")
+kJuiceGlassFront = _L.node(f"{_G}/guozhibeihouceng_cooking/guozhibeiqianceng_cooking")
+kJugOverGlass = _L.node(f"{_G}/guozhibeihouceng_cooking/zhazhijibei_houceng_cooking")
+kGlassStream = _L.node(f"{_G}/guozhibeihouceng_cooking/zhazhijqingdao_hunhezhi1_cooking")
+kGlassJuice = [_L.node(f"{_G}/guozhibeihouceng_cooking/hunhezhi{s}_{p}_cooking") for s in (1, 2, 3) for p in (1, 2)]
+
+# the tea
+_C = "cha"
+kTeaLeafCup = _L.node(f"{_C}/chayebei_cooking")
+kTeaLeaves = _L.node(f"{_C}/chayebei_cooking/chaye_zhuqian_cooking")
+kTeaWater = _L.node(f"{_C}/shuiping_cooking_cha")
+kTeaWaterMarker = _L.node(f"{_C}/shuipingqingdao_cooking_cha")
+kTeaWaterStream = _L.node(f"{_C}/shuipingqingdao1_cooking_cha")
+kPot = _L.node(f"{_C}/zhuguo_cooking")
+kPotWater = _L.node(f"{_C}/zhuguo_cooking/qingshui_cooking")
+kPotTea = _L.node(f"{_C}/zhuguo_cooking/guolichashui_cooking")
+kPotLeaves = _L.node(f"{_C}/zhuguo_cooking/chaye_zhuqian_cooking")
+kPotBoiledLeaves = _L.node(f"{_C}/zhuguo_cooking/chaye_zhuhou_cooking")
+kPotFront = _L.node(f"{_C}/zhuguo_cooking/zhazhijibei_qianceng_cooking")
+kPotTilted = _L.node(f"{_C}/zhuguo_cooking_qingdao")
+kPotTiltedTea = _L.node(f"{_C}/zhuguo_cooking_qingdao/guolichashui1_cooking")
+kPotStream = _L.node(f"{_C}/chashuiqingdao1_cooking")
+kStrainer = _L.node(f"{_C}/chalou_cooking")
+kStrainerFront = _L.node(f"{_C}/chalouqianceng_cooking")
+kStrainerBack = _L.node(f"{_C}/chalouhouceng_cooking")
+kStrainerLeaves = _L.node(f"{_C}/guolvhouchaye_cooking")
+kTeapot = _L.node(f"{_C}/chahu1_cooking")
+kTeapotFull = _L.node(f"{_C}/chahu1_cooking/chahu2_cooking")
+kTeapotTilted = _L.node(f"{_C}/chahu1_cooking_qingdao")
+kTeapotStream = _L.node(f"{_C}/chashuiqingdao1_cooking_beiz")
+kTeacup = _L.node(f"{_C}/chabei_cooking")
+kTeaInCup = _L.node(f"{_C}/chabei_cooking/chashui_cooking")

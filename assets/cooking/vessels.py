@@ -8,29 +8,52 @@ from wp.svg import Canvas, circle, ellipse, path, rrect, star
 
 GLASS = ("#E9F7FD", "#C6E6F4", "#FFFFFF")
 
-CUP_W, CUP_H = 130, 160
+# The sundae cup's canvas leaves room above the cup for the ice cream and
+# its toppings, which share it.
+CUP_W, CUP_H = 130, 200
+_CUP_TOP = 40
 GLASS_W, GLASS_H = 100, 160
 TEAPOT_W, TEAPOT_H = 190, 160
 COOKIE_PLATE_W, COOKIE_PLATE_H = 220, 76
 
 
+def _see_through(c, geom):
+    """Glass: a light see-through fill (what is in it shows), a firm outline."""
+    c.raw('<g opacity="0.4">')
+    c.shape(geom, GLASS, outline=0, depth=5)
+    c.raw("</g>")
+    c.outline(geom)
+
+
 def sundae_cup_back(c):
     """The cup's bowl behind its contents, with the stem and foot."""
-    c.shape(ellipse(65, 150, 40, 9), GLASS, outline=5, light=False)
-    c.shape(rrect(57, 104, 16, 46, 6), GLASS, outline=5, light=False)
-    c.shape(ellipse(65, 44, 58, 14), (GLASS[1], GLASS[1], GLASS[1]), outline=5, light=False, shade=False)
+    y = _CUP_TOP
+    c.shape(ellipse(65, y + 150, 40, 9), GLASS, outline=5, light=False)
+    c.shape(rrect(57, y + 104, 16, 46, 6), GLASS, outline=5, light=False)
+    c.shape(ellipse(65, y + 44, 58, 14), (GLASS[1], GLASS[1], GLASS[1]), outline=5, light=False, shade=False)
 
 
 def sundae_cup_front(c):
-    c.shape(path("M7,44 A58,14 0 0 0 123,44 Q120,104 65,108 Q10,104 7,44 Z", (7, 44, 116, 64)), GLASS, depth=6)
-    c.fill(path("M20,58 Q24,92 48,100 Q30,84 30,58 Z", (20, 58, 28, 42)), "#FFFFFF", 0.8)
-    c.outline(ellipse(65, 44, 58, 14), 5)
+    y = _CUP_TOP
+    bowl = path(f"M7,{y + 44} A58,14 0 0 0 123,{y + 44} Q120,{y + 104} 65,{y + 108} Q10,{y + 104} 7,{y + 44} Z",
+                (7, y + 44, 116, 64))
+    _see_through(c, bowl)
+    c.fill(path(f"M20,{y + 58} Q24,{y + 92} 48,{y + 100} Q30,{y + 84} 30,{y + 58} Z", (20, y + 58, 28, 42)), "#FFFFFF",
+           0.8)
+    c.outline(ellipse(65, y + 44, 58, 14), 5)
 
 
-def sundae_cup():
+def cup_rim_y():
+    """Where the ice cream sits in the cup's canvas (its rim's middle)."""
+    return _CUP_TOP + 44
+
+
+def sundae_cup(part="whole"):
     c = Canvas(CUP_W, CUP_H)
-    sundae_cup_back(c)
-    sundae_cup_front(c)
+    if part in ("whole", "back"):
+        sundae_cup_back(c)
+    if part in ("whole", "front"):
+        sundae_cup_front(c)
     return c
 
 
@@ -39,15 +62,17 @@ def juice_glass_back(c):
 
 
 def juice_glass_front(c):
-    c.shape(path("M10,26 A40,10 0 0 0 90,26 L82,146 A32,8 0 0 1 18,146 Z", (10, 26, 80, 128)), GLASS, depth=5)
+    _see_through(c, path("M10,26 A40,10 0 0 0 90,26 L82,146 A32,8 0 0 1 18,146 Z", (10, 26, 80, 128)))
     c.fill(path("M22,40 L30,136 L38,136 L32,40 Z", (22, 40, 16, 96)), "#FFFFFF", 0.8)
     c.outline(ellipse(50, 26, 40, 10), 5)
 
 
-def juice_glass():
+def juice_glass(part="whole"):
     c = Canvas(GLASS_W, GLASS_H)
-    juice_glass_back(c)
-    juice_glass_front(c)
+    if part in ("whole", "back"):
+        juice_glass_back(c)
+    if part in ("whole", "front"):
+        juice_glass_front(c)
     return c
 
 
