@@ -46,10 +46,7 @@ void Room_Cooking::openOven(bool open) {
 }
 
 void Room_Cooking::toolsDangaoMianhuqingdaoFunc(Touch* touch) {
-    if (Sprite* floating = dropIcon(); floating && _pourTilt >= -45) {
-        _pourTilt -= 2;
-        floating->setRotation(floating->rotation() - 2);
-    }
+    tiltCarried(-45);
     Node* tin = recipeChild(assets::kCakeTin);
     if (_step != 2 || !dropIcon() || !dropOn(tin, touch, true)) return;
     _pourTilt = 0;

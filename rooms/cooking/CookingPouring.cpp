@@ -36,6 +36,7 @@ constexpr Pack kPacks[] = {
     {assets::kCondensed, -45, assets::kPourLiquidEffect, assets::kCondensedMarker, assets::kCondensedStream,
      assets::kCondensedInBowl},
     {assets::kMilk, -45, assets::kPourLiquidEffect, assets::kMilkMarker, assets::kMilkStream, assets::kMilkInBowl},
+    {assets::kWheatFlour, -45, nullptr, assets::kWheatFlourMarker, assets::kWheatFlourStream, assets::kWheatInBowl},
 };
 
 const Pack* packOf(const std::string& item) {
@@ -92,10 +93,7 @@ void Room_Cooking::toolsDangaoQingdaoFunc(Touch* touch) {
     Node* dragged = getDropTargetNode();
     const Pack* pack = dragged ? packOf(dragged->name()) : nullptr;
     if (!pack) return;
-    if (Sprite* floating = dropIcon(); floating && pack->tiltLimit <= _pourTilt) {
-        _pourTilt -= 2;
-        floating->setRotation(floating->rotation() - 2);
-    }
+    tiltCarried(pack->tiltLimit);
     Node* bowl = recipeChild(assets::kKitchenBowl);
     if (!bowl || !_touchEnabled || !dropOn(bowl, touch, false)) return;
     Node* marker = rootChild(pack->marker);
@@ -106,8 +104,14 @@ void Room_Cooking::toolsDangaoQingdaoFunc(Touch* touch) {
     setClickTargetNode(nullptr);
     Sprite* moving = makeMovingCopy();
     removeDropIcon();
-    // The marker's place on the screen, with the layout on its work half.
-    const Vec2 pourPoint = {marker->position().x * _layoutScaleX, marker->position().y * _layoutScaleY};
+    // The marker's place on the screen: the cookies pour this far to the right.
+    Vec2 pourPoint;
+    if (isShown(_cookieNode)) {
+        pourPoint = marker->parent()->convertToWorldSpace(marker->position() + Vec2{_cookieOffsetX, 0});
+    } else {
+        _cookieOffsetX = 0;
+        pourPoint = {marker->position().x * _layoutScaleX, marker->position().y * _layoutScaleY};
+    }
     const std::string item = pack->item;
     if (!moving) return pourIntoBowl(item);
     moving->runAction(Sequence::create({MoveTo::create(0.2, pourPoint), CallFunc::create([this, item](Node* copy) {
@@ -127,6 +131,7 @@ void Room_Cooking::pourIntoBowl(const std::string& item) {
     Animate* pour = createAnimation(dragged);
     const Vec2 markerHome = marker ? marker->position() : Vec2{};
     const Vec2 pictureHome = picture ? picture->position() : Vec2{};
+    if (marker) marker->setPosition(markerHome + Vec2{_cookieOffsetX, 0});
     Node* content = bowl ? bowl->childByName(pack->content) : nullptr;
     if (content) {
         showFaded(content);
@@ -134,6 +139,7 @@ void Room_Cooking::pourIntoBowl(const std::string& item) {
     }
     if (!picture) return endOfPour(item, nullptr, pictureHome, marker, markerHome);
     picture->setVisible(true);
+    picture->setPosition(pictureHome + Vec2{_cookieOffsetX, 0});
     Ptr<Node> heldMarker(marker);
     picture->runAction(Sequence::create({pour, CallFunc::create([this, item, pictureHome, heldMarker, markerHome](Node* p) {
                                              endOfPour(item, p, pictureHome, heldMarker.get(), markerHome);
@@ -142,9 +148,13 @@ void Room_Cooking::pourIntoBowl(const std::string& item) {
 
 void Room_Cooking::endOfPour(const std::string& item, Node* picture, Vec2 pictureHome, Node* marker, Vec2 markerHome) {
     // The last pack of a page brings out the mixer.
-    const bool lastOfPage = isShown(_cakeNode) && (item == assets::kWater || item == assets::kMilk);
-    if (lastOfPage) {
-        _step = item == assets::kWater ? 1 : 6;
+    int mixing = 0;
+    if (isShown(_cakeNode) && item == assets::kWater) mixing = 1;
+    if (isShown(_cakeNode) && item == assets::kMilk) mixing = 6;
+    if (isShown(_iceCreamNode) && item == assets::kSugar) mixing = 9;
+    if (isShown(_cookieNode) && item == assets::kSugar) mixing = 14;
+    if (mixing) {
+        _step = mixing;
         Node* mixer = rootChild(assets::kKitchenMixer);
         setNodeShow(mixer);
         GameOther::handFunc(this, mixer, recipeChild(assets::kKitchenBowl), false);

@@ -4,6 +4,7 @@
 // finished copies show, for the party and the next visit.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ void show(Node* n, bool visible = true) {
     if (n) n->setVisible(visible);
 }
 
+// Each child of `to` takes the visibility of the child of `from` at its place.
+void copyVisibility(Node* from, Node* to) {
+    if (!from || !to) return;
+    for (std::size_t i = 0; i < from->children().size() && i < to->children().size(); ++i) {
+        to->children()[i]->setVisible(from->children()[i]->isVisible());
+    }
+}
+
 // The tags of a copy's visible children, in child order.
 void rememberLook(Node* copy, std::vector<int>& tags) {
     if (!copy) return;
@@ -36,13 +45,50 @@ void rememberLook(Node* copy, std::vector<int>& tags) {
 } // namespace
 
 bool Room_Cooking::chooseRecipe(const std::string& name) {
-    if ((name != assets::kCakePlace && name != assets::kCakeCopy) || !_cakeNode) return false;
-    _recipeNode = _cakeNode;
+    Node* recipe = nullptr;
+    if (name == assets::kCakePlace || name == assets::kCakeCopy) {
+        recipe = _cakeNode;
+    } else if (name == assets::kIceCreamPlace || name == assets::kIceCreamCopy) {
+        recipe = _iceCreamNode;
+    } else if (name == assets::kCookiePlace || name == assets::kCookieCopy) {
+        recipe = _cookieNode;
+    } else if (name == assets::kJuicePlace || name == assets::kJuiceCopy) {
+        recipe = _juiceNode;
+    } else if (name == assets::kTableTeapot) {
+        recipe = _teaNode;
+    }
+    if (!recipe) return false;
+    _recipeNode = recipe;
     _step = 32;
-    _cakeNode->setVisible(true);
-    initDangaoData();
-    screenMoveX();
-    setguashiVisiable(true, false);
+    recipe->setVisible(true);
+    if (recipe == _cakeNode) {
+        initDangaoData();
+        screenMoveX();
+        setguashiVisiable(true, false);
+    } else if (recipe == _iceCreamNode) {
+        initBingjilingData();
+        screenMoveX();
+        setguashiVisiable(true, false);
+    } else if (recipe == _cookieNode) {
+        // The cookies use the cake's pouring places and mixer, this far to the right.
+        Node* cookieBowl = _cookieNode->childByName(assets::kKitchenBowl);
+        Node* cakeBowl = _cakeNode ? _cakeNode->childByName(assets::kKitchenBowl) : nullptr;
+        _cookieOffsetX = cookieBowl && cakeBowl ? cookieBowl->position().x - cakeBowl->position().x : 0;
+        if (Node* mixer = rootChild(assets::kKitchenMixer)) mixer->setPosition(mixer->position() + Vec2{_cookieOffsetX, 0});
+        initQuqiData();
+        setPageShake();
+        setguashiVisiable(false, false);
+    } else if (recipe == _juiceNode) {
+        if (Node* lid = recipe->childByName(assets::kJuicerLid)) _lidHome = lid->position();
+        if (Node* base = recipe->childByName(assets::kJuicerBase)) base->setLocalZOrder(-2);
+        initGuozhiData();
+        screenMoveX();
+        setguashiVisiable(true, false);
+    } else {
+        initChayeData();
+        setPageShake();
+        setguashiVisiable(false, false);
+    }
     return true;
 }
 
@@ -58,16 +104,17 @@ void Room_Cooking::initItemCount() {
     const Place places[] = {
         {GameOther::_dangaoCount, {assets::kCakePlace, assets::kCakeWaiting}, assets::kCakeCopy,
          &StartScene::dangaoNodeVector},
-        {GameOther::_bingjilingCount, {assets::kIceCreamPlace}, nullptr, nullptr},
-        {GameOther::_quqiCount, {assets::kCookiePlace, assets::kCookiesWaiting}, nullptr, nullptr},
-        {GameOther::_guozhCount, {assets::kJuicePlace}, nullptr, nullptr},
+        {GameOther::_bingjilingCount, {assets::kIceCreamPlace}, assets::kIceCreamCopy, &StartScene::bingjilingNodeVector},
+        {GameOther::_quqiCount, {assets::kCookiePlace, assets::kCookiesWaiting}, assets::kCookieCopy,
+         &StartScene::bingganNodeVector},
+        {GameOther::_guozhCount, {assets::kJuicePlace}, assets::kJuiceCopy, &StartScene::guozhiNodeVector},
     };
     for (const Place& place : places) {
         if (place.count < 1) {
             for (const char* name : place.empty) show(rootChild(name));
             continue;
         }
-        Node* copy = place.copy ? rootChild(place.copy) : nullptr;
+        Node* copy = rootChild(place.copy);
         if (!copy) continue;
         copy->setVisible(true);
         for (int tag : *place.look) show(copy->childByTag(tag));
@@ -97,28 +144,82 @@ void Room_Cooking::countFood(int& counter) {
 }
 
 void Room_Cooking::screenMoveRightX() {
-    if (_step != 8) return;
-    if (_layoutRoot) {
+    // The cake, the ice cream and the juice are made on the work half: back to the table.
+    if (_layoutRoot && (_step == 8 || _step == 13 || _step == 23)) {
         _layoutRoot->runAction(
             Sequence::create({Delay::create(0.2), MoveTo::create(2, {_tableX, _layoutRoot->position().y})}));
     }
     Node* recipe = _recipeNode;
-    Node* plate = recipe ? recipe->childByName(assets::kCakePlate) : nullptr;
-    Node* place = rootChild(assets::kCakePlace);
-    show(rootChild(assets::kCakeWaiting), false);
-    if (plate && place) {
-        const Vec2 destination = place->position();
-        plate->runAction(Sequence::create({Delay::create(0.2), MoveTo::create(2, destination),
-                                           CallFunc::create([this, recipe, destination](Node* p) {
-                                               yanhuaParticleEffect(_layoutRoot, destination);
-                                               countFood(GameOther::_dangaoCount);
-                                               calcItemCount();
-                                               show(recipe, false);
-                                               p->setVisible(false);
-                                               show(rootChild(assets::kCakeCopy));
-                                               p->setPosition(destination);
-                                               setguashiVisiable(true, true);
-                                           })}));
+    // The food flies to its place on the table; there the stars burst, its
+    // count goes up and its copy takes its place.
+    auto fly = [this, recipe](Node* item, const char* place, double delay, double seconds, int& counter,
+                              std::function<void(Node*, Vec2)> settle) {
+        Node* to = rootChild(place);
+        if (!item || !to) return;
+        const Vec2 destination = to->position();
+        item->runAction(Sequence::create({Delay::create(delay), MoveTo::create(seconds, destination),
+                                          CallFunc::create([this, recipe, destination, &counter, settle](Node* food) {
+                                              yanhuaParticleEffect(_layoutRoot, destination);
+                                              countFood(counter);
+                                              calcItemCount();
+                                              show(recipe, false);
+                                              settle(food, destination);
+                                              setguashiVisiable(true, true);
+                                          })}));
+    };
+    auto child = [recipe](const char* name) { return recipe ? recipe->childByName(name) : nullptr; };
+    switch (_step) {
+    case 8:
+        show(rootChild(assets::kCakeWaiting), false);
+        fly(child(assets::kCakePlate), assets::kCakePlace, 0.2, 2, GameOther::_dangaoCount, [this](Node* plate, Vec2 at) {
+            plate->setVisible(false);
+            show(rootChild(assets::kCakeCopy));
+            plate->setPosition(at);
+        });
+        break;
+    case 13: {
+        Node* cup = child(assets::kIceCreamCup);
+        const Vec2 home = cup ? cup->position() : Vec2{};
+        fly(cup, assets::kIceCreamPlace, 0.2, 2, GameOther::_bingjilingCount, [this, home](Node* food, Vec2) {
+            food->setVisible(false);
+            show(rootChild(assets::kIceCreamCopy));
+            food->setPosition(home);
+            for (Node* c : food->children()) c->setVisible(c->name() == assets::kIceCreamCupFront);
+        });
+        break;
+    }
+    case 19: {
+        Node* plate = child(assets::kCookiePlate);
+        const Vec2 home = plate ? plate->position() : Vec2{};
+        fly(plate, assets::kCookieCopy, 0, 1.2, GameOther::_quqiCount, [this, home](Node* food, Vec2) {
+            Node* copy = rootChild(assets::kCookieCopy);
+            copyVisibility(food, copy);
+            food->setVisible(false);
+            show(copy);
+            food->setPosition(home);
+            _cookieOffsetX = 0;
+        });
+        break;
+    }
+    case 23: {
+        Node* glass = child(assets::kJuiceGlass);
+        const Vec2 home = glass ? glass->position() : Vec2{};
+        fly(glass, assets::kJuiceCopy, 0.2, 2, GameOther::_guozhCount, [this, home](Node* food, Vec2) {
+            Node* copy = rootChild(assets::kJuiceCopy);
+            copyVisibility(food, copy);
+            show(rootChild(assets::kJuicePlace), false);
+            show(copy);
+            food->setPosition(home);
+        });
+        break;
+    }
+    case 29: // the tea's stars and teapot are the tea's own; the count rises at once
+        countFood(GameOther::_chayeCount);
+        calcItemCount();
+        show(recipe, false);
+        setguashiVisiable(true, true);
+        break;
+    default: return;
     }
     _step = 31; // a new recipe may be chosen while the food flies
 }
@@ -133,4 +234,7 @@ void Room_Cooking::handOff() {
     StartScene::bingjilingNodeVector.clear();
     StartScene::guozhiNodeVector.clear();
     rememberLook(rootChild(assets::kCakeCopy), StartScene::dangaoNodeVector);
+    rememberLook(rootChild(assets::kCookieCopy), StartScene::bingganNodeVector);
+    rememberLook(rootChild(assets::kIceCreamCopy), StartScene::bingjilingNodeVector);
+    rememberLook(rootChild(assets::kJuiceCopy), StartScene::guozhiNodeVector);
 }

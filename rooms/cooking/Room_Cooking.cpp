@@ -25,9 +25,14 @@ bool isOneOf(const std::string& name, const std::array<const char*, N>& names) {
     return std::find_if(names.begin(), names.end(), [&](const char* n) { return name == n; }) != names.end();
 }
 
-// Taken out of a basket or dish that fades away once they are used; their
-// drag ends when the fade does.
+// Taken out of a basket or dish that fades away once they are used: the
+// drag of an egg or the butter ends when the fade does, the others' at once.
 constexpr std::array<const char*, 3> kFadeThenEnd = {assets::kEgg2, assets::kEgg1, assets::kButter};
+constexpr std::array<const char*, 5> kFadeAndEnd = {assets::kFruits[0], assets::kFruits[1], assets::kFruits[2],
+                                                    assets::kTeaLeaves, assets::kTeaLeafCup};
+// Spatulas: hidden again when their drag ends, used or not.
+constexpr std::array<const char*, 3> kStayHidden = {assets::kCookieJamSpatula, assets::kJamSpatula,
+                                                    assets::kCreamSpatula};
 // A shadow is the node's name and this.
 constexpr const char* kShadowSuffix = "_shadow";
 
@@ -40,8 +45,10 @@ bool Room_Cooking::init() {
     _touchEnabled = true;
     _step = 0;
     _pourTilt = 0;
+    _fridgeOpen = false;
     _hintIndex = 0;
     _cakePlateHome = {0, 0};
+    _mouldName = std::string(1, static_cast<char>(255));
     GameSoundManager::getInstance()->playBgSound(assets::kKitchenMusic);
 
     // A kitchen whose layout cannot be loaded (the loader said why) still
@@ -61,6 +68,10 @@ bool Room_Cooking::init() {
     initItemCount();
     calcItemCount();
     _cakeNode = rootChild(assets::kCakeRecipe);
+    _iceCreamNode = rootChild(assets::kIceCreamRecipe);
+    _cookieNode = rootChild(assets::kCookieRecipe);
+    _juiceNode = rootChild(assets::kJuiceRecipe);
+    _teaNode = rootChild(assets::kTeaRecipe);
     _recipeNode = nullptr;
     _step = 31;
     if (progress::StartScene::isInArray && progress::StartScene::isFoodEnough && progress::StartScene::isAllClean) {
@@ -82,8 +93,22 @@ void Room_Cooking::onExit() {
 
 // ---- the base's hooks -------------------------------------------------------------
 
+DragRule Room_Cooking::dragRule(const Node& item) const {
+    DragRule rule;
+    rule.staysHidden = isOneOf(item.name(), kStayHidden);
+    rule.parentFadesWhenUsed = isOneOf(item.name(), kFadeAndEnd);
+    return rule;
+}
+
 void Room_Cooking::dressDropIcon(Sprite& copy, const Node& item) {
     if (item.name() == assets::kKitchenMixer) copy.setRotation(0); // picked up upright
+    if (item.name() == assets::kCookieJamSpatula) { // it carries the jam of the bottle touched
+        for (std::size_t i = 0; i < assets::kCookieSpatulaJams.size(); ++i) {
+            if (Node* jam = copy.childByName(assets::kCookieSpatulaJams[i])) {
+                jam->setVisible(static_cast<int>(i) == _jamIndex);
+            }
+        }
+    }
 }
 
 void Room_Cooking::onMakeBegin(Touch* touch) {
@@ -159,6 +184,14 @@ Sprite* Room_Cooking::makeMovingCopy() {
     return copy;
 }
 
+void Room_Cooking::tiltCarried(float limit) {
+    // 2 degrees more with each move, until the copy has passed its limit.
+    if (Sprite* floating = dropIcon(); floating && _pourTilt >= limit) {
+        _pourTilt -= 2;
+        floating->setRotation(floating->rotation() - 2);
+    }
+}
+
 int Room_Cooking::dragSize() const {
     Node* dragged = getDropTargetNode();
     return dragged ? static_cast<int>(dragged->contentSize().width) : 0;
@@ -180,20 +213,48 @@ void Room_Cooking::onEndCallBack() {
 void Room_Cooking::onEndCallBackManural() {
     setTouch(true);
     Node* dragged = getDropTargetNode();
-    if (!dragged || !isOneOf(dragged->name(), kFadeThenEnd) || !dragged->parent()) {
-        GameDropMediator::onEndCallBackManural(); // the used item stays hidden
+    const std::string name = dragged ? dragged->name() : std::string();
+    if (isOneOf(name, kFadeThenEnd) && dragged->parent()) {
+        // The basket or dish fades out and is hidden; the item is put back
+        // into it, and the drag ends only then.
+        GameDropMediator::onEndCallBackManural(); // the copy goes
+        setDropTargetNode(dragged);
+        Ptr<Node> item(dragged);
+        dragged->parent()->runAction(Sequence::create({FadeOut::create(0.5), CallFunc::create([this, item](Node* parent) {
+                                                           item->setVisible(true);
+                                                           parent->setVisible(false);
+                                                           parent->setOpacity(255);
+                                                           parent->stopAllActions();
+                                                           setDropTargetNode(nullptr);
+                                                       })}));
         return;
     }
-    // The basket or dish fades out and is hidden; the item is put back into
-    // it, and the drag ends only then.
-    GameDropMediator::onEndCallBackManural(); // the copy goes
-    setDropTargetNode(dragged);
-    Ptr<Node> item(dragged);
-    dragged->parent()->runAction(Sequence::create({FadeOut::create(0.5), CallFunc::create([this, item](Node* parent) {
-                                                       item->setVisible(true);
-                                                       parent->setVisible(false);
-                                                       parent->setOpacity(255);
-                                                       parent->stopAllActions();
-                                                       setDropTargetNode(nullptr);
-                                                   })}));
+    // A spatula used up: the jar or dish it was filled from fades away.
+    auto fadeAway = [](Node* n) {
+        if (!n) return;
+        n->runAction(Sequence::create({FadeOut::create(0.5), CallFunc::create([](Node* m) {
+                                           m->setVisible(false);
+                                           m->setOpacity(255);
+                                           m->stopAllActions();
+                                       })}));
+    };
+    auto onPage2 = [](Node* recipe, const char* item) -> Node* {
+        Node* page = recipe ? recipe->childByName(assets::kKitchenPages[1]) : nullptr;
+        return page ? page->childByName(item) : nullptr;
+    };
+    if (name == assets::kCookieJamSpatula) {
+        const auto& jams = dragged->children();
+        for (std::size_t i = 0; i < jams.size() && i < assets::kCookieJamJars.size(); ++i) {
+            if (jams[i]->isVisible()) {
+                fadeAway(onPage2(_cookieNode, assets::kCookieJamJars[i]));
+                break;
+            }
+        }
+    } else if (name == assets::kJamSpatula) {
+        fadeAway(onPage2(_iceCreamNode, assets::kJamBottle));
+    } else if (name == assets::kCreamSpatula) {
+        fadeAway(onPage2(_iceCreamNode, assets::kCreamDish));
+        fadeAway(onPage2(_iceCreamNode, assets::kCreamBox));
+    }
+    GameDropMediator::onEndCallBackManural(); // fruit and tea leaves: their plate or cup fades (dragRule)
 }

@@ -13,6 +13,8 @@
 // hints, the frame animations, pouring, the mixer and stove, each recipe,
 // and the table with the food counts and the hand-off to the party.
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,10 @@ public:
 
     // ---- pages and hints (CookingPages.cpp) ----------------------------------------------
     void initDangaoData();
+    void initBingjilingData();
+    void initQuqiData();
+    void initGuozhiData();
+    void initChayeData();
     // The next item of the visible page wobbles, and a hand shows where it goes.
     void setPageShake();
     // The frame animation of a node, by its name (CookingAnimations.cpp).
@@ -74,6 +80,8 @@ public:
     void toolsDangaoQingdaoFunc(engine::Touch* touch);
     void toolsJiaobanqiStartFunc(engine::Touch* touch);
     void toolsJiaobanqiShakeFunc(engine::Node* target);
+    void toolsTurnonZaotaiFunc();
+    void toolsTurnoffZaotaiFunc();
 
     // ---- the cake (CookingCake.cpp) -----------------------------------------------------
     void dangaomojuShow();
@@ -85,6 +93,37 @@ public:
     void toolsDangaoPage3Func(engine::Touch* touch);
     // The finger holding the knife is lifted.
     void endFrosting();
+
+    // ---- the ice cream (CookingIceCream.cpp) -----------------------------------------------
+    void toolsPutInBingxiangFunc(engine::Touch* touch);
+    void toolsPutOutBingxiangFunc(engine::Touch* touch);
+    void toolsShaoziFunc(engine::Touch* touch);
+    void toolsShaoziToCupFunc(engine::Touch* touch);
+    void toolsJianguoToCupFunc(engine::Touch* touch);
+    // A tap on the fridge: its door opens for the bowl.
+    void openFridge();
+
+    // ---- the cookies (CookingCookies.cpp) ---------------------------------------------------
+    void toolsSelectQuqiMojuFunc(engine::Node* choice, const std::array<const char*, 3>& names);
+    void toolsPutInBingganMojuFunc(engine::Touch* touch);
+    void toolsPutOutBingganMojuFunc(engine::Touch* touch);
+    void toolsQuqiGuojiangFunc(engine::Touch* touch);
+
+    // ---- the juice (CookingJuice.cpp) ---------------------------------------------------------
+    void toolsShuiguoTouchBegan(engine::Touch* touch);
+    void toolsShuiguoTouchEnd();
+    void toolsShuiguoFunc(engine::Touch* touch);
+    void toolsZhazhijiFunc(engine::Touch* touch);
+    void toolsDaoguozhiStartFunc(engine::Touch* touch);
+    void toolsDaoguozhiFunc(engine::Touch* touch);
+    void toolsDaoguozhiEndFunc();
+
+    // ---- the tea (CookingTea.cpp) -------------------------------------------------------------
+    void toolsPutInChayeFunc(engine::Touch* touch);
+    void toolsChayeDaoshuiFunc(engine::Touch* touch);
+    void toolsChayeLouFunc(engine::Touch* touch);
+    void toolsChahuDaoChaFunc(engine::Touch* touch);
+    void toolsChahuDaoChabeiFunc(engine::Touch* touch);
 
     // ---- the table (CookingTable.cpp) -------------------------------------------------------
     void initItemCount();
@@ -100,8 +139,13 @@ public:
     float homeX() const { return _homeX; }
     float tableX() const { return _tableX; }
     engine::Vec2 cakePlateHome() const { return _cakePlateHome; }
+    const std::string& mouldName() const { return _mouldName; }
+    int mouldIndex() const { return _mouldIndex; }
+    int jamIndex() const { return _jamIndex; }
+    float cookieOffsetX() const { return _cookieOffsetX; }
 
 protected:
+    DragRule dragRule(const engine::Node& item) const override;
     void dressDropIcon(engine::Sprite& copy, const engine::Node& item) override;
     void onMakeBegin(engine::Touch* touch) override;
 
@@ -133,7 +177,18 @@ private:
     void endOfPour(const std::string& item, engine::Node* picture, engine::Vec2 pictureHome, engine::Node* marker,
                    engine::Vec2 markerHome);
     void afterMixing();
+    // What the stove does 2 s after it is lit: the cookies bake, the tea boils.
+    void cookOnStove();
+    // The three cookie tins slide in from the left, one after the other.
+    void slideInMould(std::size_t index);
     void openOven(bool open);
+    // A tilt step of a carried pouring item, while it has not passed `limit`.
+    void tiltCarried(float limit);
+    // The tea's three pours: the carried copy goes to the tilted picture,
+    // which shows with `sound` while `stream` plays `frames` (`started` as it
+    // begins); then the drag ends and `poured` runs.
+    void pourTea(engine::Sprite* moving, engine::Node* tilted, engine::Node* stream, const char* sound,
+                 const std::vector<std::string>& frames, std::function<void()> started, std::function<void()> poured);
     // The cake plate's paint-reveal picture, and the knife's blade tip.
     engine::Sprite* paintPicture() const;
     engine::Vec2 bladePoint(engine::Touch* touch) const;
@@ -147,10 +202,23 @@ private:
     int _step = 31;
     float _pourTilt = 0;
     float _layoutScaleX = 1, _layoutScaleY = 1;
+    bool _fridgeOpen = false;
+    float _cookieOffsetX = 0;
     int _hintIndex = 0;
+    // The chosen cookie tin; the first value matches no node's name, not even an unnamed one.
+    std::string _mouldName = std::string(1, static_cast<char>(255));
+    int _mouldIndex = 0;
     engine::Node* _cakeNode = nullptr;
+    engine::Node* _iceCreamNode = nullptr;
+    engine::Node* _cookieNode = nullptr;
+    engine::Node* _juiceNode = nullptr;
+    engine::Node* _teaNode = nullptr;
     engine::Vec2 _touchBegin;
+    engine::Vec2 _spoonHome;
+    std::array<engine::Vec2, 3> _mouldSelectHome{};
+    engine::Vec2 _lidHome;
     engine::Vec2 _cakePlateHome;
+    int _jamIndex = 0;
     engine::Node* _layoutRoot = nullptr; // child of the room; the nodes above are in it
     engine::Node* _recipeNode = nullptr;
 };
