@@ -105,8 +105,11 @@ void Room_Cooking::toolsDaoguozhiStartFunc(Touch*) {
 void Room_Cooking::toolsDaoguozhiEndFunc() {
     Node* lid = recipeChild(assets::kJuicerLid);
     if (!lid || lid->actionByTag(kLidBackTag)) return;
-    Action* back = Sequence::create({MoveBy::create(0.2, {0, 150}),
-                                     Spawn::create({MoveBy::create(0.2, {-100, -50}), RotateBy::create(0.2, -180)})});
+    // The way back of the way off, to the lid's own place: a cup let go
+    // while the lid is still coming off must not leave it beside the cup.
+    if (Action* off = lid->actionByTag(kLidOffTag)) lid->stopAction(off);
+    Action* back = Sequence::create({MoveTo::create(0.2, _lidHome + Vec2{100, 50}),
+                                     Spawn::create({MoveTo::create(0.2, _lidHome), RotateTo::create(0.2, 0)})});
     back->setTag(kLidBackTag);
     lid->runAction(back);
 }

@@ -4,6 +4,7 @@
 // item by its middle onto a target, tapping. The steps of the cake are
 // helpers, so each test can start from the step it is about.
 
+#include <initializer_list>
 #include <string>
 
 #include "../../support/GameRun.h"
@@ -129,6 +130,132 @@ protected:
             wait(0.6);
         }
     }
+    // ---- the other four -------------------------------------------------------------------
+    static Node* recipe(const char* name) { return rootChild(name); }
+    static Node* in(const char* recipeName, const char* name) { return recipe(recipeName)->childByName(name); }
+    static Node* onPageOf(const char* recipeName, int n, const char* name) {
+        return in(recipeName, assets::kKitchenPages[static_cast<std::size_t>(n - 1)])->childByName(name);
+    }
+    void choose(const char* tableItem, double slide) {
+        tap(middleOf(rootChild(tableItem)));
+        wait(slide);
+    }
+    // Each item of a page into its recipe's bowl, waiting out its pour.
+    void intoBowl(const char* recipeName, std::initializer_list<const char*> items) {
+        for (const char* item : items) {
+            drag(onPageOf(recipeName, 1, item), in(recipeName, assets::kKitchenBowl));
+            wait(2.4);
+        }
+    }
+    void mixIn(const char* recipeName) {
+        drag(rootChild(assets::kKitchenMixer), in(recipeName, assets::kKitchenBowl));
+        tap(middleOf(rootChild(assets::kMixerOnBowl)));
+        wait(2.9);
+    }
+    void makeIceCream() {
+        const char* r = assets::kIceCreamRecipe;
+        choose(assets::kIceCreamPlace, 2.1);
+        intoBowl(r, {assets::kEggBasket, assets::kMilk, assets::kCreamPack, assets::kSugar});
+        mixIn(r);
+        tap(middleOf(rootChild(assets::kFridge)));
+        drag(in(r, assets::kKitchenBowl), rootChild(assets::kFridge));
+        wait(2.4);
+        drag(rootChild(assets::kBowlInFridge), in(r, assets::kKitchenBowl));
+        wait(0.6);
+        tap(middleOf(in(r, assets::kScoop)));
+        wait(1.2);
+        drag(in(r, assets::kScoop), in(r, assets::kIceCreamCup));
+        for (const char* item : {assets::kNutsDish, assets::kFruitBitsDish, assets::kChocolateChipsDish,
+                                 assets::kJamBottle, assets::kCreamBox}) {
+            drag(onPageOf(r, 2, item), in(r, assets::kIceCreamCup));
+            wait(0.6);
+        }
+        wait(2.4);
+    }
+    // The cookies up to the plate, in tin `tin` (0 to 2).
+    void cookiesToThePlate(int tin) {
+        const char* r = assets::kCookieRecipe;
+        choose(assets::kCookiePlace, 0.1);
+        intoBowl(r, {assets::kEggBasket, assets::kWheatFlour, assets::kMilk, assets::kSugar});
+        mixIn(r);
+        wait(1.6); // the tins slide in
+        tap(middleOf(in(r, assets::kCookieTinChoices[static_cast<std::size_t>(tin)])));
+        wait(0.7);
+        drag(in(r, assets::kKitchenBowl), in(r, assets::kCookieTins[static_cast<std::size_t>(tin)]));
+        wait(1.7);
+        tap(middleOf(rootChild(assets::kStoveSwitch)));
+        wait(4.1);
+        tap(middleOf(rootChild(assets::kStoveSwitchOn)));
+        drag(in(r, assets::kCookieTins[static_cast<std::size_t>(tin)]), in(r, assets::kCookiePlate));
+        wait(1.7);
+    }
+    // The jam of jar `jam` spread on the cookie at `place` of the plate.
+    void spreadJam(int jam, int tin, int place) {
+        const char* r = assets::kCookieRecipe;
+        Node* jar = onPageOf(r, 2, assets::kCookieJamJars[static_cast<std::size_t>(jam)]);
+        Node* cookie = in(r, assets::kCookiePlate)->childByName(assets::kPlateCookies[static_cast<std::size_t>(tin * 3 + place)]);
+        Node* spatula = onPageOf(r, 2, assets::kCookieJamSpatula);
+        // The spatula's tip is this far from the finger; it comes down on
+        // the cookie from above, touching no other on the way.
+        const Size s = spatula->contentSize();
+        const Vec2 on = middleOf(cookie) + Vec2{s.width * 0.3f, s.height * 0.3f};
+        app_->touchDown(middleOf(jar));
+        app_->step();
+        const Vec2 from = middleOf(jar), above = on + Vec2{0, 120};
+        for (int i = 1; i <= 20; ++i) {
+            const float t = static_cast<float>(i) / 20;
+            app_->touchMove(i <= 12 ? from + (above - from) * (t * 20 / 12) : above + (on - above) * ((t * 20 - 12) / 8));
+            app_->step();
+        }
+        app_->touchUp(on);
+        app_->step();
+        wait(0.6);
+    }
+    void makeCookies() {
+        cookiesToThePlate(0);
+        for (int jam = 0; jam < 3; ++jam) spreadJam(jam, 0, jam);
+        wait(3.4);
+    }
+    void fruitsIntoTheJuicer() {
+        const char* r = assets::kJuiceRecipe;
+        for (std::size_t f = 0; f < 3; ++f) {
+            drag(in(r, assets::kFruitPlates[f])->childByName(assets::kFruits[f]), in(r, assets::kJuicerCup));
+            wait(0.9);
+        }
+    }
+    void makeJuice() {
+        const char* r = assets::kJuiceRecipe;
+        choose(assets::kJuicePlace, 2.1);
+        fruitsIntoTheJuicer();
+        tap(middleOf(in(r, assets::kJuicerBase)) + Vec2{-40, -10});
+        wait(2.5);
+        drag(in(r, assets::kJuicerCup), in(r, assets::kJuiceGlass));
+        wait(5);
+    }
+    // The tea up to the boiled pot, the stove off.
+    void boilTea() {
+        const char* r = assets::kTeaRecipe;
+        choose(assets::kTableTeapot, 0.1);
+        drag(in(r, assets::kTeaLeafCup), in(r, assets::kPot));
+        wait(0.8);
+        drag(in(r, assets::kTeaWater), in(r, assets::kPot));
+        wait(2.4);
+        tap(middleOf(rootChild(assets::kStoveSwitch)));
+        wait(4.1);
+        tap(middleOf(rootChild(assets::kStoveSwitchOn)));
+        wait(0.4);
+    }
+    void makeTea() {
+        const char* r = assets::kTeaRecipe;
+        boilTea();
+        drag(in(r, assets::kStrainer), in(r, assets::kTeapot));
+        wait(0.3);
+        drag(in(r, assets::kPot), in(r, assets::kTeapot));
+        wait(3.8);
+        drag(in(r, assets::kTeapot), in(r, assets::kTeacup));
+        wait(4.4);
+    }
+
     // The cake from the table to the table.
     void makeCake() {
         chooseCake();

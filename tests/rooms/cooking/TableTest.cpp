@@ -59,6 +59,33 @@ INSTANTIATE_TEST_SUITE_P(Counts, LeavingTheKitchen,
                          ::testing::Values(Counts{1, 1, 1, 1, 1, true}, Counts{9, 2, 1, 3, 1, true},
                                            Counts{1, 1, 1, 1, 0, false}, Counts{0, 1, 1, 1, 1, false}));
 
+TEST_F(KitchenTable, AllFiveFoodsMadeAndTheKitchenLeftMakeTheFoodEnough) {
+    makeCake();
+    makeIceCream();
+    makeCookies();
+    makeJuice();
+    makeTea();
+    for (int count : {GameOther::_dangaoCount, GameOther::_bingjilingCount, GameOther::_quqiCount, GameOther::_guozhCount,
+                      GameOther::_chayeCount}) {
+        EXPECT_EQ(count, 1);
+    }
+    EXPECT_FALSE(StartScene::isFoodEnough);
+    leaveKitchen();
+    EXPECT_TRUE(StartScene::isFoodEnough);
+    for (auto* look : {&StartScene::dangaoNodeVector, &StartScene::bingjilingNodeVector, &StartScene::bingganNodeVector,
+                       &StartScene::guozhiNodeVector}) {
+        EXPECT_FALSE(look->empty());
+    }
+    // With the yard clean and the party room decorated, the next visit lets the party start.
+    StartScene::isAllClean = StartScene::isInArray = true;
+    openKitchen();
+    EXPECT_TRUE(StartScene::isNoFoodAlert);
+    // Each food's copy shows again as it was left.
+    for (const char* copy : {assets::kCakeCopy, assets::kIceCreamCopy, assets::kCookieCopy, assets::kJuiceCopy}) {
+        EXPECT_TRUE(shown(rootChild(copy))) << copy;
+    }
+}
+
 TEST_F(KitchenTable, EnteringWithTheOtherStepsDoneLetsThePartyStart) {
     StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough = true;
     openKitchen();
