@@ -1,11 +1,13 @@
 // The kitchen's frame animations, by the name of the node that plays them:
 // 0.2 s a frame, played once, back to the node's own picture at the end.
-// Callers that need other timings build theirs from animationFrames().
+// Callers that need other timings build theirs from animationFrames(). The
+// room decodes every frame when it is built, so none costs a hitch later.
 
 #include <string>
 #include <vector>
 
 #include "assets/cooking/names.h"
+#include "engine/graphics/Pictures.h"
 #include "rooms/cooking/Room_Cooking.h"
 
 using namespace engine;
@@ -67,6 +69,12 @@ std::vector<std::string> Room_Cooking::animationFrames(const std::string& name) 
         }
     }
     return {};
+}
+
+void Room_Cooking::preloadAnimations() {
+    std::vector<std::string> pictures;
+    for (const Row& row : catalogue()) pictures.insert(pictures.end(), row.pictures.begin(), row.pictures.end());
+    Pictures::shared().preload(pictures);
 }
 
 Animate* Room_Cooking::createAnimation(Node* node) {

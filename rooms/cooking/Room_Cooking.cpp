@@ -5,10 +5,12 @@
 
 #include "assets/cooking/names.h"
 #include "assets/sounds/names.h"
+#include "assets/toolkit/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/input/Listeners.h"
+#include "engine/particles/ParticleSystem.h"
 #include "toolkit/ADManager.h"
 #include "toolkit/DrawImageManager.h"
 #include "toolkit/GameOther.h"
@@ -65,6 +67,9 @@ bool Room_Cooking::init() {
         addChild(_layoutRoot);
     }
     createMenuLayer(false);
+    // What shows only later (frames, the finish's stars) is decoded now.
+    preloadAnimations();
+    ParticleSystem::preload(assets::kStarBurst);
     initItemCount();
     calcItemCount();
     _cakeNode = rootChild(assets::kCakeRecipe);

@@ -73,6 +73,8 @@ public:
     static engine::Animate* createAnimation(engine::Node* node);
     // The pictures of a node's frame animation, in order (none for another name).
     static std::vector<std::string> animationFrames(const std::string& name);
+    // Decodes every frame of the catalogue now.
+    static void preloadAnimations();
 
     // ---- shared preparation (CookingPouring.cpp, CookingMixerStove.cpp) -------------------
     void toolsJidanFunc(engine::Touch* touch);

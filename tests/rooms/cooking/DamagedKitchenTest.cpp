@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedKitchen,
                                            BadFile{"layout_cut_short", assets::kKitchenLayout, false},
                                            BadFile{"background", assets::kKitchenBackground, false},
                                            BadFile{"bowl", assets::kKitchenBowlPicture, false},
-                                           BadFile{"cream", assets::kPaintCreamPicture, true}),
+                                           BadFile{"cream", assets::kPaintCreamPicture, true},
+                                           BadFile{"egg_frame", "jidandonghua2_cooking.png", true}),
                          [](const ::testing::TestParamInfo<BadFile>& c) { return std::string(c.param.name); });
 
 } // namespace
