@@ -3,14 +3,14 @@
 from wp import jobs as wpjobs
 from wp.svg import Canvas
 
-from arranging import decorations, layouts, scenery, tableware, ui
+from arranging import decorations, layouts, scenery, ui
 from arranging import names as N
 
 
 def table_picture():
     kind = layouts.TABLE_KIND
     c = Canvas(*kind.size)
-    tableware.table(c, *kind.foot)
+    scenery.table(c, *kind.foot)
     return c
 
 

@@ -150,7 +150,7 @@ def juice_glass(levels=None):
 
 def tea_cup():
     c = Canvas(90, 70)
-    goods.coffee_cup(c, 42, 66, 0.62, P.GREEN)
+    goods.coffee_cup(c, 42, 66, 0.83, variant=3)
     return c
 
 

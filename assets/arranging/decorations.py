@@ -5,20 +5,21 @@ and the category strip's icon of each kind.
 A kind is drawn around its foot: the point where it stands, which the
 layouts put at the place (the sprite's anchor)."""
 
+from wp import goods as GD
 from wp import palette as P
 from wp.svg import Canvas, rrect
 
 from arranging import garden as G
 from arranging import plan
-from arranging import tableware as TW
 
 
 class Kind:
-    def __init__(self, draw, size, foot, scale=1.0):
+    def __init__(self, draw, size, foot, scale=1.0, icon=None):
         self.draw = draw      # draw(c, x, y, s, variant) with its foot at (x, y)
         self.size = size      # the picture in the room
         self.foot = foot      # the foot's place in that picture (y down)
         self.scale = scale    # the drawing's scale in the room
+        self.icon_view = icon or self  # how the lists show it, where the room's view would not read
 
     def anchor(self):
         """The foot as an engine anchor (fractions, y up)."""
@@ -51,24 +52,26 @@ class Kind:
         c.shape(rrect(m - side / 2 + 5, m - side / 2 + 5, side - 10, side - 10, 22), tile, outline=5, light=False,
                 depth=5)
         c.raw("</g>")
-        w, h = self.size
+        view = self.icon_view
+        w, h = view.size
         k = room / max(w, h)
-        x = m + (self.foot[0] - w / 2) * k
-        y = m + (self.foot[1] - h / 2) * k
-        self.draw(c, x, y, self.scale * k, variant)
+        x = m + (view.foot[0] - w / 2) * k
+        y = m + (view.foot[1] - h / 2) * k
+        view.draw(c, x, y, view.scale * k, variant)
         return c
 
 
 KINDS = {
-    "hua": Kind(lambda c, x, y, s, i: TW.FLOWERS[i](c, x, y, s), (130, 222), (65, 216)),
-    "daozi": Kind(TW.knife, (58, 82), (29, 76), 0.62),
-    "chazi": Kind(TW.fork, (58, 82), (29, 76), 0.62),
-    "shaozi": Kind(TW.spoon, (58, 82), (29, 76), 0.62),
-    "cafeibei": Kind(TW.coffee_cup, (98, 70), (46, 64), 0.9),
-    "panzi": Kind(TW.plate, (126, 50), (63, 25)),
-    "gaojiaobei": Kind(TW.goblet, (66, 104), (33, 98), 0.75),
-    "zhuobu": Kind(TW.tablecloth, (884, 176), (442, 172)),
-    "yizi": Kind(TW.chair, (150, 264), (75, 258)),
+    "hua": Kind(GD.flowers, (130, 222), (65, 216)),
+    "daozi": Kind(GD.knife, (58, 82), (29, 76), 0.62),
+    "chazi": Kind(GD.fork, (58, 82), (29, 76), 0.62),
+    "shaozi": Kind(GD.spoon, (58, 82), (29, 76), 0.62),
+    "cafeibei": Kind(GD.coffee_cup, (98, 70), (46, 64), 0.9),
+    "panzi": Kind(GD.plate, (126, 50), (63, 25)),
+    "gaojiaobei": Kind(GD.goblet, (66, 104), (33, 98), 0.75),
+    # A cloth laid over the table is a thin band at icon size: the lists show it folded.
+    "zhuobu": Kind(GD.tablecloth, (884, 176), (442, 172), icon=Kind(GD.folded_tablecloth, (150, 112), (75, 106))),
+    "yizi": Kind(GD.chair, (150, 264), (75, 258)),
     "shu": Kind(lambda c, x, y, s, i: G.TREES[i](c, x, y, s), (246, 352), (123, 346), 0.75),
     "guanmu": Kind(lambda c, x, y, s, i: G.BUSHES[i](c, x, y, s), (232, 206), (116, 200)),
 }

@@ -5,11 +5,8 @@ room: a tree about 400 tall, a bush about 150)."""
 import math
 
 from wp import palette as P
+from wp.goods import line_width as line
 from wp.svg import circle, ellipse, group, path, polygon, rrect, smooth, star
-
-
-def line(s):
-    return max(P.OUTLINE_SMALL * 0.75, min(P.OUTLINE, P.OUTLINE * s))
 
 
 def _trunk(c, cx, cy, s, w=34, h=190, colours=P.BROWN):

@@ -1,10 +1,11 @@
 """The party room's fixed scenery: the sky and deck behind everything, the
-clouds, and the front layer of the garden (a white railing with balloons,
+clouds, the bare table, and the front layer of the garden (a white railing with balloons,
 bunting with lanterns and little pictures hung across the top)."""
 
 from arranging import names as N
 from wp import palette as P
 from wp import things as T
+from wp.goods import line_width
 from wp.svg import Canvas, circle, ellipse, path, polygon, rrect, smooth
 
 W, H = 1024, 768
@@ -34,6 +35,19 @@ def background():
         c.line([(x0, 470), (512 + k * 190, H + 10)], width=3, colour=P.BROWN[1])
     c.fill(rrect(-20, 466, W + 40, 14, 6), P.BROWN[2], 0.9)
     return c
+
+
+def table(c, cx, cy, s=1.0):
+    """The bare wooden table: a long top on four turned legs."""
+    o = line_width(s)
+    for x in (-370, -300, 300, 370):
+        c.shape(rrect(cx + (x - 14) * s, cy - 100 * s, 28 * s, 104 * s, 12 * s), P.BROWN, outline=o, light=False)
+    c.shape(rrect(cx - 410 * s, cy - 128 * s, 820 * s, 40 * s, 14 * s), P.BROWN, outline=o, light=False)
+    c.shape(rrect(cx - 420 * s, cy - 180 * s, 840 * s, 60 * s, 26 * s), (P.BROWN[2], P.BROWN[0], "#E8C39E"),
+            outline=o)
+    for x in (-200, 0, 200):
+        c.line([(cx + x * s, cy - 174 * s), (cx + (x + 30) * s, cy - 126 * s)], width=max(2, 3 * s),
+               colour=P.BROWN[0])
 
 
 def cloud(w, h):

@@ -24,22 +24,27 @@ GROUND = 8  # the thing's standing point, above the picture's bottom edge
 
 def _card(draw, colours, h):
     def on(c, cx, cy, s):
-        G.on_card(c, cx, cy, 92 * s, h * s, colours, lambda k, x, y: draw(k, x, y, 0.8 * s), s)
+        G.on_card(c, cx, cy, 92 * s, h * s, colours, lambda k, x, y: draw(k, x, y, 1.15 * s), s)
     return on
 
 
-# picture -> (drawing(c, cx, cy, s), scale, canvas width, canvas height)
+def _standing_plate(c, cx, cy, s):
+    G.plate(c, cx, cy, s, standing=True)
+
+
+# picture -> (drawing(c, cx, cy, s), scale, canvas width, canvas height); the
+# party's goods in the first of their variants, the one the party places first
 GOODS = {
     N.kShopTeapot: (lambda c, x, y, s: G.teapot(c, x, y, s, P.PINK), 1.25, 230, 130),
-    N.kShopKnife: (_card(lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE), P.YELLOW, 176), 0.85, 96, 166),
-    N.kShopFork: (_card(lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE), P.GREEN, 176), 0.85, 96, 166),
-    N.kShopSpoon: (_card(lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE), P.PINK, 176), 0.85, 96, 166),
-    N.kShopPlate: (lambda c, x, y, s: G.plate(c, x, y, s, P.BLUE), 1.05, 150, 150),
-    N.kShopCoffeeCup: (lambda c, x, y, s: G.coffee_cup(c, x, y, s, P.RED), 1.2, 190, 126),
-    N.kShopGlass: (lambda c, x, y, s: G.goblet(c, x, y, s, P.PINK), 0.85, 90, 160),
-    N.kShopTablecloth: (lambda c, x, y, s: G.tablecloth(c, x, y, s, P.RED), 1.0, 150, 120),
-    N.kShopChair: (lambda c, x, y, s: G.chair(c, x, y, s, P.PINK), 1.0, 150, 226),
-    N.kShopFlowers: (lambda c, x, y, s: G.flowers(c, x, y, s, P.BLUE), 0.8, 110, 166),
+    N.kShopKnife: (_card(G.knife, P.YELLOW, 176), 0.85, 96, 166),
+    N.kShopFork: (_card(G.fork, P.GREEN, 176), 0.85, 96, 166),
+    N.kShopSpoon: (_card(G.spoon, P.PINK, 176), 0.85, 96, 166),
+    N.kShopPlate: (_standing_plate, 1.1, 150, 150),
+    N.kShopCoffeeCup: (G.coffee_cup, 1.55, 190, 126),
+    N.kShopGlass: (G.goblet, 1.25, 90, 160),
+    N.kShopTablecloth: (G.folded_tablecloth, 1.0, 150, 120),
+    N.kShopChair: (G.chair, 0.9, 150, 226),
+    N.kShopFlowers: (G.flowers, 0.7, 110, 166),
     # Goods that are not on the list: they can be looked at and carried about.
     N.kShopCakeStand: (lambda c, x, y, s: G.cake_stand(c, x, y, s, P.PINK), 0.85, 140, 160),
     N.kShopTable: (lambda c, x, y, s: G.table(c, x, y, s, P.CREAM), 1.0, 252, 174),
@@ -176,8 +181,10 @@ def paper_list():
 
 
 def tick():
-    c = Canvas(52, 52)
-    T.tick(c, 26, 28, 40, P.GREEN[0])
+    """A green tick centred on a list box: it overhangs the box up and to the
+    right, never to the left, where it would hide the good's picture."""
+    c = Canvas(60, 52)
+    T.tick(c, 34, 28, 34, P.GREEN[0])
     return c
 
 
@@ -268,9 +275,9 @@ IN_BASKET = [
     (N.kShopCoffeeCup, (50, -18), 0.6),
 ]
 BARE = {  # goods shown on a card on the shelves, bare in the basket
-    N.kShopKnife: lambda c, x, y, s: G.knife(c, x, y, s, P.BLUE),
-    N.kShopFork: lambda c, x, y, s: G.fork(c, x, y, s, P.BLUE),
-    N.kShopSpoon: lambda c, x, y, s: G.spoon(c, x, y, s, P.BLUE),
+    N.kShopKnife: lambda c, x, y, s: G.knife(c, x, y, 1.7 * s),
+    N.kShopFork: lambda c, x, y, s: G.fork(c, x, y, 1.7 * s),
+    N.kShopSpoon: lambda c, x, y, s: G.spoon(c, x, y, 1.7 * s),
 }
 
 
