@@ -52,7 +52,7 @@ class Chromium:
         "--remote-debugging-pipe",
     ]
 
-    def __init__(self, log_path, program=None, timeout=30):
+    def __init__(self, log_path, program=None, timeout=30, flags=()):
         program = program or find_chromium()
         if not program:
             raise BrowserError("no chromium found (set CHROMIUM, or install Debian's chromium)")
@@ -60,7 +60,7 @@ class Chromium:
         self.profile = tempfile.mkdtemp(prefix="witchparty-chromium-")
         to_browser_read, to_browser = map(_high, os.pipe())
         from_browser, from_browser_write = map(_high, os.pipe())
-        flags = list(self.FLAGS) + [f"--user-data-dir={self.profile}"]
+        flags = list(self.FLAGS) + list(flags) + [f"--user-data-dir={self.profile}"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")  # the browser will not start as root otherwise
         actions = [

@@ -457,5 +457,14 @@ class BrowserAgainstDesktop(unittest.TestCase):
             self.assertEqual(problems, [])
 
 
+    def test_a_browser_without_webgl_is_told_on_the_page(self):
+        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-no-webgl.log"), flags=["--disable-webgl"]) as b:
+            page = b.new_page(WIDTH, HEIGHT)
+            page.navigate(url)
+            problem = page.wait_for("witchparty.problem", timeout=60, what="the page to say why it cannot start")
+            self.assertIn("WebGL", problem)
+            self.assertIn(problem, page.evaluate("document.getElementById('message').textContent"))
+
+
 if __name__ == "__main__":
     unittest.main()
