@@ -33,7 +33,7 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const SurfaceAttributes& surface, std
     attributes.preserveDrawingBuffer = readable;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kSelector, &attributes);
     if (context <= 0) {
-        problem = "this browser cannot draw the game: it offers no WebGL";
+        problem = "this browser offers no WebGL to draw the game with";
         return nullptr;
     }
     emscripten_webgl_make_context_current(context);
