@@ -9,6 +9,7 @@
 #include "engine/actions/Interval.h"
 #include "assets/cooking/names.h"
 #include "assets/sounds/names.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/DrawImageManager.h"
 #include "toolkit/GameOther.h"
@@ -16,15 +17,9 @@
 #include "toolkit/GameSoundManager.h"
 
 using namespace engine;
+using kitchen::fadeInFromNothing;
 
 namespace {
-
-void fadeInFromNothing(Node* n, double seconds) {
-    if (!n) return;
-    n->setOpacity(0);
-    n->setVisible(true);
-    n->runAction(FadeIn::create(seconds));
-}
 
 // The layout's position of a node as a window point, with the layout on its
 // work half (where the cake is made).

@@ -8,19 +8,14 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 
 using namespace engine;
+using kitchen::fadeInFromNothing;
 
 namespace {
-
-void fadeInFromNothing(Node* n, double seconds) {
-    if (!n) return;
-    n->setOpacity(0);
-    n->setVisible(true);
-    n->runAction(FadeIn::create(seconds));
-}
 
 // The plate's child of a tin's cookie or a jam at a place (0 to 2).
 const char* plateCookie(int tin, int place) { return assets::kPlateCookies[static_cast<std::size_t>(tin * 3 + place)]; }

@@ -8,17 +8,15 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 
 using namespace engine;
+using kitchen::show;
 
 namespace {
-
-void show(Node* n, bool visible = true) {
-    if (n) n->setVisible(visible);
-}
 
 void play(const char* effect) { GameSoundManager::getInstance()->playEffect(effect); }
 

@@ -9,11 +9,13 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 
 using namespace engine;
+using kitchen::fadeInFromNothing;
 
 namespace {
 
@@ -26,13 +28,6 @@ constexpr int kFruitInJuicerZ = -1;
 // The juicer's shake: 15 times a little to the right and back, 2.4 s.
 Action* shake() {
     return Repeat::create(Sequence::create({MoveBy::create(0.08, {15, 0}), MoveBy::create(0.08, {-15, 0})}), 15);
-}
-
-void fadeInFromNothing(Node* n, double seconds, double after = 0) {
-    if (!n) return;
-    n->setOpacity(0);
-    n->setVisible(true);
-    n->runAction(Sequence::create({Delay::create(after), FadeIn::create(seconds)}));
 }
 
 } // namespace

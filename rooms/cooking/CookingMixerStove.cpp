@@ -11,11 +11,13 @@
 #include "engine/actions/Interval.h"
 #include "assets/cooking/names.h"
 #include "assets/sounds/names.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 
 using namespace engine;
+using kitchen::fadeInFromNothing;
 
 namespace {
 
@@ -36,13 +38,6 @@ const Mixing kMixings[] = {
     {9, {assets::kEggsInBowl, assets::kMilkInBowl, assets::kCreamInBowl, assets::kSugarInBowl}, assets::kIceCreamBatter},
     {14, {assets::kEggsInBowl, assets::kWheatInBowl, assets::kMilkInBowl, assets::kSugarInBowl}, assets::kCakeBatter},
 };
-
-void fadeInFromNothing(Node* n, double seconds) {
-    if (!n) return;
-    n->setOpacity(0);
-    n->setVisible(true);
-    n->runAction(FadeIn::create(seconds));
-}
 
 } // namespace
 

@@ -5,18 +5,16 @@
 #include <vector>
 
 #include "assets/cooking/names.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 
 using namespace engine;
+using kitchen::show;
 
 namespace {
 
 Node* child(Node* parent, const char* name) { return parent ? parent->childByName(name) : nullptr; }
-
-void show(Node* n, bool visible = true) {
-    if (n) n->setVisible(visible);
-}
 
 void showChildren(Node* n, bool visible) {
     if (!n) return;

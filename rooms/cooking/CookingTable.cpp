@@ -12,19 +12,17 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/Progress.h"
 
 using namespace engine;
+using kitchen::show;
 
 namespace {
 
 using StartScene = progress::StartScene;
-
-void show(Node* n, bool visible = true) {
-    if (n) n->setVisible(visible);
-}
 
 // Each child of `to` takes the visibility of the child of `from` at its place.
 void copyVisibility(Node* from, Node* to) {

@@ -10,20 +10,15 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 
 using namespace engine;
+using kitchen::fadeInFromNothing;
 
 namespace {
-
-void fadeInFromNothing(Node* n, double seconds) {
-    if (!n) return;
-    n->setOpacity(0);
-    n->setVisible(true);
-    n->runAction(FadeIn::create(seconds));
-}
 
 // Fades out and then puts the node back where it was, hidden and opaque.
 Action* fadeAndPutBack(Vec2 home, std::function<void()> then = {}) {

@@ -267,14 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Packs, PackTilt,
                          [](const ::testing::TestParamInfo<TiltCase>& c) { return std::string(c.param.name); });
 
 TEST_F(Cake, AKnifeStrokeOffTheCakeStillEndsTheFrosting) {
-    chooseCake();
-    firstPage();
-    mix();
-    pourIntoTin();
-    bake();
-    turnOut();
-    secondPage();
-    mix();
+    creamReady();
     drag(inCake(assets::kKnife), bowl());
     EXPECT_EQ(room()->step(), 8) << "dipped and lifted: the frosting is done";
     wait(1.1);

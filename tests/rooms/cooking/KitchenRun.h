@@ -256,8 +256,8 @@ protected:
         wait(4.4);
     }
 
-    // The cake from the table to the table.
-    void makeCake() {
+    // The cake up to its mocha cream, the knife waiting.
+    void creamReady() {
         chooseCake();
         firstPage();
         mix();
@@ -266,6 +266,10 @@ protected:
         turnOut();
         secondPage();
         mix();
+    }
+    // The cake from the table to the table.
+    void makeCake() {
+        creamReady();
         frost();
         toppings();
         wait(3.4); // a second's pause, the slide back and the flight
