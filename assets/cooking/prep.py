@@ -238,8 +238,10 @@ def egg(turn):
 
 def egg_crack(frame):
     """Four frames: the egg taps the rim, cracks, opens, and the yolk drops."""
+    # The picture is centred a bowl's height over the bowl: the egg cracks a
+    # little above the rim and the yolk lands in the bowl at the bottom.
     c = Canvas(130, 250)
-    x, y = 65, 70
+    x, y = 65, 150
     if frame == 1:
         K.egg(c, x, y, 26)
     elif frame == 2:
@@ -261,10 +263,10 @@ def egg_crack(frame):
                     light=False)
             c.shape(circle(x, y + 50, 13), P.ORANGE, outline=4)
         else:
-            c.shape(ellipse(x, y + 150, 20, 26), P.WHITE, outline=4, light=False)
-            c.shape(circle(x, y + 156, 13), P.ORANGE, outline=4)
-            for dy in (90, 115):
-                c.fill(ellipse(x, y + dy, 4, 8), P.WHITE[1])
+            c.shape(ellipse(x, y + 76, 20, 14), P.WHITE, outline=4, light=False)
+            c.shape(circle(x, y + 78, 11), P.ORANGE, outline=4)
+            for dy in (34, 54):
+                c.fill(ellipse(x, y + dy, 4, 7), P.WHITE[1])
     return c
 
 
