@@ -16,7 +16,8 @@ class Kitchen(unittest.TestCase):
             journey.enter(game, "kitchen")
             for recipe in kitchen.RECIPES:
                 kitchen.cook(game, recipe)
-            looks = {recipe: kitchen.table_looks(game.scene(), recipe) for recipe in kitchen.RECIPES}
+            looks = {recipe: kitchen.table_looks(game.scene(), recipe) for recipe, spec in kitchen.RECIPES.items()
+                     if spec["looks"]}
             journey.leave(game)
             remembered = game.progress()["foodLooks"]
             for recipe, tags in looks.items():
