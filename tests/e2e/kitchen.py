@@ -6,8 +6,10 @@ its badge counts it.
 
 A recipe is a list of steps, each named by what the player touches:
     ("into", [items], target)   each item, once it wobbles, dragged onto target
-    ("drag", source, target)    source, once it shows, dragged onto target
-    ("tap", node, shows)        node, once it shows, tapped until `shows` shows
+    ("drag", source, target)    source, once it shows, dragged onto target (and
+                                not sent back; or until a `result` as for taps)
+    ("tap", node, result)       node, once it shows, tapped until `result` shows
+                                (or, for "no X", until X no longer shows)
     ("spread", knife, bowl, plate)  the knife through the bowl, then over the plate
     ("jam", [bottles], spatula, [cookies])  each bottle's jam spread on its cookie
 Names are looked up among what shows; the recipe's own node comes first, so
@@ -42,6 +44,71 @@ RECIPES = {
             ("spread", "dao_cooking", "quqipen1_cooking", "dangaopanzi_cooking"),
             ("into", ["shuiguopan_cooking_dangao", "hongdoupan_cooking_dangao", "qiaokelipan_cooking_dangao"],
              "dangaopanzi_cooking"),
+        ],
+    },
+    "ice cream": {
+        "node": "bingjiling",
+        "table": ("bingjilingbei_zhuomian", "bingjilingbei_houceng_cooking_Copy"),
+        "counter": "_bingjilingCount",
+        "copy": "bingjilingbei_houceng_cooking_Copy",
+        "looks": "bingjilingNodeVector",
+        "steps": [
+            ("into", ["jidanlanzi1_cooking", "niunai_cooking", "dannaiyouhe_cooking", "baitang_cooking"],
+             "quqipen1_cooking"),
+            *MIX,
+            ("tap", "bingxiang1_cooking", "bingxiang2_cooking"),
+            ("drag", "quqipen1_cooking", "bingxiang1_cooking"),
+            ("drag", "quqipen_cooking_bingxiang", "quqipen1_cooking"),
+            ("tap", "shaozi_cooking_desk", "bingjilingqiu_cooking"),
+            ("drag", "shaozi_cooking_desk", "bingjilingbei_houceng_cooking"),
+            ("into", ["jianguopan_cooking", "shuiguopan_cooking", "qiaokelipan_cooking", "caomeiping_cooking",
+                      "dannaiyou_cooking"], "bingjilingbei_houceng_cooking"),
+        ],
+    },
+    "cookies": {
+        "node": "quqi",
+        "table": ("quqibinggan1_zhuomian",),
+        "counter": "_quqiCount",
+        "copy": "bingganpanzi_cooking_Copy",
+        "looks": "bingganNodeVector",
+        "steps": [
+            ("into", ["jidanlanzi1_cooking", "xiaomaifen_cooking", "niunai_cooking", "baitang_cooking"],
+             "quqipen1_cooking"),
+            *MIX,
+            ("tap", "bingganmuju2_cooking_select", "bingganmuju2_cooking"),
+            ("drag", "quqipen1_cooking", "bingganmuju2_cooking"),
+            ("tap", "zaotai2_cooking_right", "zaotai3_cooking_right"),
+            ("tap", "zaotai3_cooking_right", "no zaotai3_cooking_right"),
+            ("drag", "bingganmuju2_cooking", "bingganpanzi_cooking"),
+            ("jam", ["juziping_cooking", "putaoping_cooking", "caomeiping_quqi_cooking"], "guojiangban_quzi_cooking",
+             ["bingganmuju2_kaohou_cooking_p1", "bingganmuju2_kaohou_cooking_p2", "bingganmuju2_kaohou_cooking_p3"]),
+        ],
+    },
+    "juice": {
+        "node": "guozhi",
+        "table": ("guozhibei_zhuomian", "guozhibeihouceng_cooking_Copy"),
+        "counter": "_guozhCount",
+        "copy": "guozhibeihouceng_cooking_Copy",
+        "looks": "guozhiNodeVector",
+        "steps": [
+            ("into", ["pingguo_cooking", "putao_cooking", "chengzi_cooking"], "zhazhijibei_cooking"),
+            ("tap", "zhazhijindizuo_cooking", "zhazhijibei_hunhezhi1_cooking"),
+            ("drag", "zhazhijibei_cooking", "guozhibeihouceng_cooking", "hunhezhi1_1_cooking"),
+        ],
+    },
+    "tea": {
+        "node": "cha",
+        "table": ("chahu1_cooking",),
+        "counter": "_chayeCount",
+        "copy": None,
+        "looks": None,
+        "steps": [
+            ("into", ["chaye_zhuqian_cooking", "shuiping_cooking_cha"], "zhuguo_cooking"),
+            ("tap", "zaotai2_cooking_right", "zaotai3_cooking_right"),
+            ("tap", "zaotai3_cooking_right", "no zaotai3_cooking_right"),
+            ("drag", "chalou_cooking", "chahu1_cooking"),
+            ("drag", "zhuguo_cooking", "chahu1_cooking"),
+            ("drag", "chahu1_cooking", "chabei_cooking"),
         ],
     },
 }
@@ -110,18 +177,27 @@ def gone(game, recipe, name, timeout=6):
                timeout=timeout)
 
 
+def outcome(recipe, result):
+    """What a step must bring: "X" shows, or "no X" (X no longer shows)."""
+    if result.startswith("no "):
+        return result, lambda s: shown_in(s, recipe, result[3:]) is None
+    return f"{result} shown", lambda s: shown_in(s, recipe, result) is not None
+
+
 def moved(recipe, name, node):
     """The node went away from where it stood (taken, used, or hidden)."""
     return lambda s: shown_in(s, recipe, name) is None or shown_in(s, recipe, name).centre != node.centre
 
 
-def attempts(game, what, act, done, tries=4, timeout=3):
+def attempts(game, what, act, done, tries=4, timeout=3, settle=0.0):
     """Acts until `done` holds: a kitchen busy with an effect refuses a
-    touch, so a player simply tries again."""
+    touch, so a player simply tries again. `settle`: the time a refused
+    thing takes to glide back before `done` can tell."""
     for _ in range(tries):
         act()
+        game.wait(settle)
         try:
-            return game.until(what, done, timeout=timeout)
+            return game.until(what, done, timeout=timeout, quiet=True)
         except Stuck:
             game.wait(1)
     game.fail(f"{tries} tries and still no {what}")
@@ -137,16 +213,17 @@ def run_step(game, recipe, step):
             attempts(game, f"{item} in {target}", lambda: game.drag(source, goal, 0.7),
                      lambda s: shown_in(s, recipe, item) is None or not wobbling(shown_in(s, recipe, item)))
     elif kind == "drag":
-        _, source, target = step
+        _, source, target, *result = step
         node = ready(game, recipe, source)
         goal = game.until(f"{target} in place", lambda s: place_of(s, recipe, target), timeout=8)
-        attempts(game, f"{source} taken to {target}", lambda: game.drag(node, drop_point(goal), 0.7),
-                 moved(recipe, source, node))
+        what, done = outcome(recipe, result[0]) if result else (f"{source} taken to {target}",
+                                                                 moved(recipe, source, node))
+        attempts(game, what, lambda: game.drag(node, drop_point(goal), 0.7), done, settle=0.5)
     elif kind == "tap":
-        _, name, shows = step
+        _, name, result = step
         node = ready(game, recipe, name)
-        attempts(game, f"{shows} after tapping {name}", lambda: game.tap(node),
-                 lambda s: shown_in(s, recipe, shows) is not None, timeout=6)
+        what, done = outcome(recipe, result)
+        attempts(game, f"{what} after tapping {name}", lambda: game.tap(node), done, timeout=6)
     elif kind == "spread":
         _, knife, bowl, plate = step
         held = ready(game, recipe, knife, wobble=True)

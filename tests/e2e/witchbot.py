@@ -287,10 +287,11 @@ class Game:
         self.command(f"shot {path}")
         return path
 
-    def until(self, what, test, timeout=10.0, step=0.1):
+    def until(self, what, test, timeout=10.0, step=0.1, quiet=False):
         """Lets the game run until test(scene) gives something; gives it (the
         scene, when the test gives True). Stuck, with a screenshot and the
-        dump, when it does not come in time."""
+        dump, when it does not come in time (`quiet`: Stuck without them, for
+        a try that may be made again)."""
         waited = 0.0
         while True:
             scene = self.scene()
@@ -298,6 +299,8 @@ class Game:
             if found:
                 return scene if found is True else found
             if waited >= timeout:
+                if quiet:
+                    raise Stuck(f"waited {timeout:g} s for {what}")
                 self.fail(f"waited {timeout:g} s for {what}", scene)
             self.wait(step)
             waited += step
