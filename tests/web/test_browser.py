@@ -432,6 +432,10 @@ class BrowserAgainstDesktop(unittest.TestCase):
         # Escape and the browser's back button each were the back key, whose
         # quit question the page does not ask.
         self.assertEqual(sum("showMessage: no quit question" in line for line in console), 2, console)
+        # The photo frame hides the banner and, closed, shows it and an
+        # interstitial: each only a line in the log.
+        for call in ("hideAdmobJNI", "showAdmobJNI", "showChartBoostJNI"):
+            self.assertIn(f"debug/host: {call}: no advertising on this host", console)
 
     def test_on_a_tablet_the_layouts_fit_as_on_the_desktop_and_a_resized_window_still_plays(self):
         with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-tablet.log")) as browser:
