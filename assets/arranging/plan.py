@@ -50,7 +50,7 @@ def _names(kind, plural):
 
 
 GROUPS = [
-    Group(_names("Flower", "Flowers"), "scenery", ((966, 236), (640, 398)),
+    Group(_names("Flower", "Flowers"), "scenery", ((966, 236), (640, 362)),
           (524, 531), (530, 537)),
     Group(_names("Knife", "Knives"), "table", _seats(74, TABLE_TOP - 24),
           (570, 577, 584), (576, 583, 590)),

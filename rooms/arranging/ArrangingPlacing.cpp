@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kCategories = 11;
 constexpr float kRoomDrop = 123; // how far the room settles once the bar has gone (design points)
+constexpr int kPlaceHintTag = 1202; // the pulse of a free place while its category is carried
+constexpr Color3 kWhite{255, 255, 255};
+constexpr Color3 kGlow{255, 214, 77}; // the house yellow over a pale outline
 
 int widthOf(Sprite* picture) { return static_cast<int>(picture->contentSize().width); }
 
@@ -77,6 +80,26 @@ void Room_Arranging::onBeginTouch(Sprite* picture, Touch* touch) {
     if (isBadged(picture) || _dragDisabled || dropIcon()) return;
     picture->setVisible(false);
     addDropIconSprite(picture, touch->location());
+    if (const DecorationGroup* category = groupOfStripPicture(picture->name())) showFreePlaces(*category, true);
+}
+
+void Room_Arranging::showFreePlaces(const DecorationGroup& category, bool on) {
+    // Among the pale outlines of every place, the carried category's own
+    // glow yellow and breathe, so a child sees where it goes.
+    Node* group = groupNode(category);
+    if (!group) return;
+    for (int tag : category.spots) {
+        Node* spot = group->childByTag(tag);
+        if (!spot) continue;
+        spot->stopActionByTag(kPlaceHintTag);
+        spot->setScale(1);
+        spot->setColor(kWhite);
+        if (!on || !spot->isVisible()) continue;
+        Action* pulse = RepeatForever::create(Sequence::create({Spawn::create({ScaleTo::create(0.4, 1.08f), TintTo::create(0.4, kGlow)}),
+                                                                Spawn::create({ScaleTo::create(0.4, 1), TintTo::create(0.4, kWhite)})}));
+        pulse->setTag(kPlaceHintTag);
+        spot->runAction(pulse);
+    }
 }
 
 void Room_Arranging::onMoveTouch(Touch* touch, Sprite*, int) {
@@ -92,6 +115,7 @@ void Room_Arranging::onEndTouch(Touch* touch, Sprite* picture, int num) {
                                                 onEndCallBack();
                                             })}));
     GameOther::arrowRemoveFunc();
+    if (const DecorationGroup* category = groupOfStripPicture(picture->name())) showFreePlaces(*category, false);
     decodeGameEffect(touch, picture, num);
 }
 

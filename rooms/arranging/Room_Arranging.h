@@ -128,6 +128,8 @@ private:
     void rebuildStrip();
     // Every category placed: the bar goes, the room settles, the guide starts.
     void finishPlacing();
+    // The free places of a category pulse while it is carried (`on`), or rest.
+    void showFreePlaces(const DecorationGroup& category, bool on);
     bool isBadged(engine::Sprite* picture) const;
     void startParty();
     // The guest whose mouth is under the touch, or null; idle looks for the others.

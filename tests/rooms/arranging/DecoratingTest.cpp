@@ -68,6 +68,40 @@ TEST_F(Decorating, ACategoryDroppedAwayFromItsSpotsGlidesBackAndStays) {
     EXPECT_EQ(shown("yizi"), (std::vector<int>{545, 552, 559})); // the spots only
 }
 
+// A child sees where a category goes: its own pale places glow and breathe
+// while it is carried, the other kinds' stay still, and all rest once it is let go.
+TEST_F(Decorating, TheCarriedCategorysPlacesPulseUntilItIsLetGo) {
+    const DecorationGroup& chairs = *groupOfListType(9);
+    const DecorationGroup& cups = *groupOfListType(5);
+    auto spots = [&](const DecorationGroup& g) {
+        std::vector<Node*> nodes;
+        for (int tag : g.spots) nodes.push_back(room_->groupNode(g)->childByTag(tag));
+        return nodes;
+    };
+    GameListIconMediator* chair = entry(room_->stripList(), chairs.stripPicture);
+    ASSERT_NE(chair, nullptr);
+    const Vec2 from = chair->picture()->worldPosition();
+    app_->touchDown(from);
+    app_->step();
+    app_->touchMove(from + Vec2{0, 30});
+    app_->step(frames(0.3));
+    const Color3 white{255, 255, 255};
+    for (Node* spot : spots(chairs)) {
+        EXPECT_FALSE(spot->color() == white) << spot->tag();
+        EXPECT_GT(spot->scaleX(), 1) << spot->tag();
+    }
+    for (Node* spot : spots(cups)) EXPECT_TRUE(spot->color() == white) << spot->tag();
+    app_->touchMove({980, 700});
+    app_->step();
+    app_->touchUp({980, 700});
+    app_->step(frames(1));
+    for (Node* spot : spots(chairs)) {
+        EXPECT_TRUE(spot->color() == white) << spot->tag();
+        EXPECT_EQ(spot->scaleX(), 1) << spot->tag();
+        EXPECT_TRUE(spot->isVisible()) << "still free";
+    }
+}
+
 TEST_F(Decorating, ACategoryPulledWhileTheStripWaitsToBeRebuiltStillReachesTheRoom) {
     const DecorationGroup& cups = *groupOfListType(5);
     const DecorationGroup& forks = *groupOfListType(3);
