@@ -30,6 +30,8 @@ const Vec2 kWitchAt{288, 143}; // in the list layout
 constexpr float kDragStart = 50; // a press becomes a drag while it moves less sideways than this
 constexpr int kGoodsToBuy = 10;
 constexpr double kLeaveDelay = 1;
+constexpr double kHandAgain = 2;   // a locked shop shows the way again after a touch that bought nothing
+constexpr int kHandAgainTag = 1005; // the wait for it, on the room
 
 } // namespace
 
@@ -55,17 +57,12 @@ bool Room_Shopping::init() {
     }
     buildWitch();
 
-    Node* teapot = nullptr;
     if (StreetMediator::_bg) {
         for (Node* good : StreetMediator::_bg->children()) {
-            if (good->name() == assets::kTeapotNode) {
-                teapot = good;
-            } else {
-                graySprite(dynamic_cast<Sprite*>(good));
-            }
+            if (good->name() != assets::kTeapotNode) graySprite(dynamic_cast<Sprite*>(good));
         }
     }
-    if (teapot && babyArmature) GameOther::handFunc(this, teapot, babyArmature->bone(assets::kBasketBone), true);
+    showTheWay();
 
     createMenuLayer(true);
     ADManager::showBanner();
@@ -88,6 +85,13 @@ void Room_Shopping::buildWitch() {
     }
 }
 
+void Room_Shopping::showTheWay() {
+    Node* teapot = StreetMediator::_bg ? StreetMediator::_bg->childByName(assets::kTeapotNode) : nullptr;
+    if (teapot && teapot->isVisible() && babyArmature) {
+        GameOther::handFunc(this, teapot, babyArmature->bone(assets::kBasketBone), true);
+    }
+}
+
 Node* Room_Shopping::listChild(const char* name) const {
     return GameReaderManager::getNodeFromParent(listLayout_, name);
 }
@@ -104,6 +108,7 @@ bool Room_Shopping::onTouchBegan(Touch* touch) {
     if (getClickTargetNode() || getDropTargetNode()) return false;
     if (menuLayer() && menuLayer()->menuButton(touch, false, false)) return true;
     GameOther::removeHandFunc(this);
+    stopActionByTag(kHandAgainTag);
     touchBegin_ = touch->location();
     if (!StreetMediator::_bg) return false;
     for (Node* good : StreetMediator::_bg->children()) {
@@ -113,6 +118,7 @@ bool Room_Shopping::onTouchBegan(Touch* touch) {
         setMenuLayerTouch(touch);
         return true;
     }
+    showTheWayLater();
     return false; // empty shelf space: the shelves have the touch
 }
 
@@ -129,6 +135,18 @@ void Room_Shopping::onTouchMoved(Touch* touch) {
 void Room_Shopping::onTouchEnded(Touch* touch) {
     touchEnd();
     onEnd(touch);
+    showTheWayLater();
+}
+
+void Room_Shopping::showTheWayLater() {
+    // Until the teapot is bought the hand is the only hint: a touch that
+    // bought nothing brings it back a moment later.
+    if (purchases_ > 0) return;
+    Action* again = Sequence::create({Delay::create(kHandAgain), CallFunc::create([this] {
+                                          if (purchases_ == 0 && !getClickTargetNode() && !getDropTargetNode()) showTheWay();
+                                      })});
+    again->setTag(kHandAgainTag);
+    runAction(again);
 }
 
 void Room_Shopping::onTouchCancelled(Touch* touch) { onTouchEnded(touch); }

@@ -49,6 +49,10 @@ protected:
 
 private:
     void buildWitch();
+    // The guide hand from the teapot on its shelf to the basket, now or a
+    // moment after a touch while the shop is still locked.
+    void showTheWay();
+    void showTheWayLater();
     // The bought good flies from the finger into the basket.
     void flyIntoBasket(const std::string& good);
     void land(engine::Node* flyer, const std::string& good);

@@ -200,6 +200,18 @@ TEST_F(Decorating, AChairVariantReplacesOnlyTheChairItIsDroppedOn) {
     EXPECT_EQ(shown("yizi"), (std::vector<int>{539, 551, 553}));
 }
 
+TEST_F(Decorating, AVariantDroppedAwayFromEveryDecorationOfItsKindGlidesBackToTheRack) {
+    placeAll();
+    finishGuide();
+    tap(topOf(decoration("yizi", 546)));
+    app_->step(frames(1.2));
+    const std::vector<int> before = shown("yizi");
+    dropVariantAt(4, {980, 700}); // up in the sky, far from every chair
+    EXPECT_EQ(shown("yizi"), before);
+    EXPECT_EQ(room_->dropIcon(), nullptr);
+    EXPECT_TRUE(room_->rackList()->entries()[3]->picture()->isVisible());
+}
+
 TEST_F(Decorating, ATreeVariantReplacesTheWholeTree) {
     placeAll();
     finishGuide();

@@ -90,6 +90,25 @@ TEST_F(Party, GuestsSitIdleAtTheTableWithTheirPetsHidden) {
     }
 }
 
+// Every 8 s the guests that are exactly idle vary their idle, one a second
+// apart (the ogre has two variations, the others three); a guest doing
+// something else is left to it.
+TEST_F(Party, IdleVariationsComeOneGuestASecondAndLeaveABusyGuestAlone) {
+    openParty();
+    guest(1).play(party::kWantsFood); // looks forward until told otherwise
+    int waited = 0;
+    while (movement(0) == party::kIdle && waited++ < frames(9)) app_->step();
+    EXPECT_GE(movement(0), party::kNotWished);
+    EXPECT_LE(movement(0), 7);
+    EXPECT_EQ(movement(2), party::kIdle);
+    app_->step(frames(1) + 1);
+    EXPECT_EQ(movement(1), party::kWantsFood);
+    EXPECT_EQ(movement(2), party::kIdle);
+    app_->step(frames(1));
+    EXPECT_GE(movement(2), party::kNotWished);
+    EXPECT_LE(movement(2), 6);
+}
+
 struct DragCase {
     const char* food;
     int looks;

@@ -42,6 +42,24 @@ TEST_F(LockedShop, AGreyGoodTakesTheTouchAndDoesNothing) {
     EXPECT_EQ(room()->childByTag(GameOther::kSlidingHandTag), nullptr) << "the first touch takes the hand away";
 }
 
+// The hand is a small child's only hint until the teapot is bought: a touch
+// takes it away, and it comes back two seconds after a touch that bought
+// nothing, on a good or on the empty floor; never once the teapot is bought.
+TEST_F(LockedShop, TheHandComesBackAfterATouchThatBoughtNothing) {
+    auto hand = [&] { return room()->childByTag(GameOther::kSlidingHandTag); };
+    for (Vec2 at : {middleOf(good("hua_shangcheng")), kFloor}) {
+        tap(at);
+        EXPECT_EQ(hand(), nullptr);
+        app_->step(frames(2) - 2);
+        EXPECT_EQ(hand(), nullptr);
+        app_->step(2);
+        EXPECT_NE(hand(), nullptr);
+    }
+    dropInBasket(assets::kTeapotNode);
+    app_->step(frames(3));
+    EXPECT_EQ(hand(), nullptr);
+}
+
 TEST_F(LockedShop, TheBackKeyAsksTheHostForItsMessage) {
     int asked = 0;
     HostBridge::shared().defineVoidMethod(kHostHelperClass, "showMessage", [&] { ++asked; });
