@@ -26,6 +26,8 @@ struct DecorationGroup {
     std::vector<int> spots;                 // placement spot tags, one per place
     std::vector<int> bases;                 // default decoration tags, one per place
     std::span<const char* const> variants;  // names of the first place's variants, in list order
+    std::vector<int>* remembered;           // the run's list of what the decorating room left shown
+    int partyZOrder;                        // its drawing order in the party (0: as laid out)
     bool nested = false;                    // "shu": its decorations are trees whose parts are touched
 
     int entries() const { return itemPictures.count; }
