@@ -36,10 +36,13 @@ void showWithChildren(Node* node) {
 bool Room_Arranging::buzhifangjianTouchBegan(Touch* touch) {
     const Vec2 at = touch->location();
     if (_guideActive) {
-        Node* cafeibei = groupNode(*groupOfListType(5));
-        Node* cup = cafeibei ? cafeibei->childByTag(kGuideCupTag) : nullptr;
-        if (!GameOther::getIsClickNode(cup, at)) return true; // swallowed until the guided step is done
+        Node* cup = guideCup();
+        if (!GameOther::getIsClickNode(cup, at)) {
+            if (_rackClosed) pointAtGuideCup(); // swallowed until the guided step is done; the hand shows where
+            return true;
+        }
         if (!_rackClosed) return false;
+        GameOther::removeClickHandFunc(this);
         _rackClosed = false;
         initListContent(5, nullptr);
         jiaziMoveIn();
@@ -191,9 +194,23 @@ void Room_Arranging::finishPlacing() {
     _guideActive = true;
     if (!_roomLayer) return;
     _roomLayer->runAction(MoveBy::create(1, {0, _roomScaleY * -kRoomDrop}));
+    runAction(Sequence::create({Delay::create(1), CallFunc::create([this] {
+                                    if (_guideActive && _rackClosed) pointAtGuideCup();
+                                })}));
     Sprite* cover = Sprite::create(assets::kPartyDarkCover);
     cover->setPosition(_roomLayer->position().x / _roomScaleX, _roomLayer->position().y / _roomScaleY + kRoomDrop);
     _roomLayer->addChild(cover, 0, kDarkCoverTag);
+}
+
+Node* Room_Arranging::guideCup() const {
+    Node* cups = groupNode(*groupOfListType(5));
+    return cups ? cups->childByTag(kGuideCupTag) : nullptr;
+}
+
+void Room_Arranging::pointAtGuideCup() {
+    // A hand taps on the cup in the cover's window: the one thing to touch now.
+    GameOther::removeClickHandFunc(this);
+    GameOther::clickHandFunc(this, guideCup(), 0.6f, 0.2f, false);
 }
 
 bool Room_Arranging::toolsFuncLeftItems(Touch* touch, Sprite* picture, Node* decoration, Node* variant) {

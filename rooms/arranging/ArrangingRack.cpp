@@ -42,8 +42,7 @@ void Room_Arranging::jiaziMoveIn() {
         if (_guideActive) {
             steps.push_back(Delay::create(1));
             steps.push_back(CallFunc::create([this] {
-                Node* cafeibei = groupNode(*groupOfListType(5));
-                if (_guideActive && cafeibei) GameOther::handFunc(this, _roomArea, cafeibei->childByTag(kGuideCupTag));
+                if (_guideActive) GameOther::handFunc(this, _roomArea, guideCup());
             }));
         }
         slide = Sequence::create(steps);

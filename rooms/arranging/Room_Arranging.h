@@ -128,6 +128,9 @@ private:
     void rebuildStrip();
     // Every category placed: the bar goes, the room settles, the guide starts.
     void finishPlacing();
+    // The middle coffee cup the guided step starts from, and a hand tapping on it.
+    engine::Node* guideCup() const;
+    void pointAtGuideCup();
     // The free places of a category pulse while it is carried (`on`), or rest.
     void showFreePlaces(const DecorationGroup& category, bool on);
     bool isBadged(engine::Sprite* picture) const;

@@ -7,6 +7,7 @@
 #include "ArrangingRoom.h"
 #include "engine/base/Log.h"
 #include "shell/StartScene.h"
+#include "toolkit/GameOther.h"
 
 using namespace engine;
 
@@ -132,11 +133,17 @@ TEST_F(Decorating, TheEleventhPlacementEndsTheStripAndStartsTheGuide) {
     EXPECT_FLOAT_EQ(room_->tableLayout()->position().y, roomY - 123 * room_->tableLayout()->scaleY());
     EXPECT_NE(room_->tableLayout()->childByTag(Room_Arranging::kDarkCoverTag), nullptr);
     EXPECT_TRUE(room_->isGuideActive());
-    // Anything but the coffee cup 665 is swallowed.
+    auto tappingHand = [&] { return room_->childByTag(GameOther::kTapHandUpTag); };
+    EXPECT_NE(tappingHand(), nullptr) << "a hand taps on the cup once the room has settled";
+    // Anything but the coffee cup 665 is swallowed, and the hand shows it again.
+    app_->step(frames(3));
+    ASSERT_EQ(tappingHand(), nullptr);
     tap(topOf(decoration("yizi", 546)));
+    EXPECT_NE(tappingHand(), nullptr);
     app_->step(frames(1.5));
     EXPECT_FALSE(room_->rack()->isVisible());
     tap(middleOf(decoration("cafeibei", 665)));
+    EXPECT_EQ(tappingHand(), nullptr);
     app_->step(frames(1.2));
     EXPECT_TRUE(room_->isRackIn());
     EXPECT_EQ(GameDropMediator::_curListType, 5);
