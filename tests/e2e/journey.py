@@ -6,8 +6,6 @@ node names, the title's witch by her touch bone, the menu's buttons by
 their pictures.
 """
 
-from witchbot import Stuck
-
 # The street's houses: what to touch for each room.
 HOUSES = {
     "kitchen": "bg_fangzi1_xuanze",
@@ -115,6 +113,3 @@ def require(game, what, value):
         game.fail(what)
     return value
 
-
-__all__ = ["HOUSES", "Stuck", "as_if_played", "enter", "leave", "menu_button", "on_street", "in_room",
-           "to_street", "to_title_and_back", "progress_is", "require"]

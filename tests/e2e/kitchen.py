@@ -172,11 +172,6 @@ def ready(game, recipe, name, wobble=False, timeout=12):
                       step=0.05)
 
 
-def gone(game, recipe, name, timeout=6):
-    game.until(f"{name} used", lambda s: shown_in(s, recipe, name) is None or not wobbling(shown_in(s, recipe, name)),
-               timeout=timeout)
-
-
 def outcome(recipe, result):
     """What a step must bring: "X" shows, or "no X" (X no longer shows)."""
     if result.startswith("no "):
