@@ -59,6 +59,8 @@ bool ParticleSystem::preload(const std::string& file) {
     return pictured;
 }
 
+void ParticleSystem::clearPreloaded() { preloaded().clear(); }
+
 ParticleSystem* ParticleSystem::createWithText(std::string_view text, const std::string& file) {
     auto config = decoded(text, file);
     return config ? createWithConfig(*config, file) : nullptr;

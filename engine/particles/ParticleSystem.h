@@ -46,6 +46,9 @@ public:
     // is kept then) or its picture cannot be had (the settings are kept:
     // emitters of it run unseen, as those made by create do).
     static bool preload(const std::string& file);
+    // Forgets every preloaded file, so the next create or preload reads it
+    // again (a game started anew on another asset folder).
+    static void clearPreloaded();
     // From the text of a ".plist" file; `file` names it in the log line.
     // Null after one log line (tag "particles") when the text is faulty.
     static ParticleSystem* createWithText(std::string_view text, const std::string& file);

@@ -111,7 +111,7 @@ TEST_F(Particles, AMissingPictureEmitsUnseenUntilGivenOne) {
     EXPECT_EQ(p->texture()->width(), 8);
 }
 
-TEST_F(Particles, APreloadedFileIsReadOnceAndAFaultyOneIsRefused) {
+TEST_F(Particles, APreloadedFileIsReadOnceUntilForgottenAndAFaultyOneIsRefused) {
     support::TempFolder folder;
     std::ofstream(folder.path() / "burst.plist") << sourceBytes("burst.plist");
     std::ofstream(folder.path() / "noise.plist") << "not a property list";
@@ -125,6 +125,8 @@ TEST_F(Particles, APreloadedFileIsReadOnceAndAFaultyOneIsRefused) {
     EXPECT_TRUE(logLines_.empty());
     EXPECT_FALSE(ParticleSystem::preload("noise.plist"));
     expectOneRefusal("particles", "noise.plist", "line 1");
+    ParticleSystem::clearPreloaded();
+    EXPECT_EQ(ParticleSystem::create("burst.plist"), nullptr) << "forgotten, it is read again, and is gone";
     setAssetRoot(previous);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/particles/ParticleSystem.h"
 #include "shell/AppDelegate.h"
 
 namespace support {
@@ -30,6 +31,7 @@ protected:
         app_.reset();
         resetProgress();
         engine::ArmatureDataManager::shared().clear(); // every game reads its animations anew
+        engine::ParticleSystem::clearPreloaded();         // and its particle files
         engine::setAssetRoot(assetRoot);
         engine::TextureCache::shared().installPictureLoader();
         recordSoundAndHost();
