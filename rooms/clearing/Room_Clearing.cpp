@@ -14,6 +14,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 #include "toolkit/GameSoundManager.h"
+#include "toolkit/MenuLayer.h"
 
 using namespace engine;
 
@@ -65,6 +66,7 @@ bool Room_Clearing::init() {
     _funcIndex = yard::kIdle;
     zhuoyiArrowVector.clear();
     createMenuLayer(false);
+    if (MenuLayer* menu = menuLayer()) menu->setLocalZOrder(yard::kMenuZ);
 
     for (const char* animation : kAnimations) {
         ArmatureDataManager::shared().addArmatureFileInfo(std::string(animation) + ".ExportJson");

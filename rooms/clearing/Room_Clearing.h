@@ -9,9 +9,10 @@
 // One class, its jobs in one file each: creation and the clouds (here),
 // the touch dispatch (YardTouch), tools sliding in, the zoom and the hint
 // arrows (YardMoves), the cleaning tools (CleaningTools), the garden tools
-// (GardenTools), the witch's dialogue (WitchDialogue), the task bar and the
-// end of the room (TaskBar), the spells (Spells) and what they reveal
-// (Reveals); the jigsaw is Room_Pintu.
+// (GardenTools), the hands that show what to do next (YardHints), the
+// witch's dialogue (WitchDialogue), the task bar and the end of the room
+// (TaskBar), the spells (Spells) and what they reveal (Reveals); the jigsaw
+// is Room_Pintu.
 
 #include <functional>
 #include <string>
@@ -97,6 +98,17 @@ public:
     // A cloud drifts left across the sky, for ever.
     static void setYunAction(engine::Node* cloud);
 
+    // ---- hands that show what to do next (YardHints) ----------------------------
+    // Shows a mess that is left with a tapping hand after a while without
+    // a touch, again and again while the yard waits; a touch starts the wait anew.
+    void waitToHintNextMess();
+    // The mess the tapping hand shows next, or null once all are done.
+    engine::Node* nextMess() const;
+    // Once a tool (or the trash box) has come in, a hand slides from it (from
+    // a piece of trash) to where it goes, unless the child already holds something.
+    void hintToolWay(engine::Node* tool);
+    void hintTrashWay();
+
     // ---- cleaning tools (on every move while held) ---------------------------------
     void toolsFuncLaji(engine::Touch* touch);  // a trash piece into the box
     void toolsFuncPenwu(engine::Touch* touch); // the sprayer over the dirt
@@ -160,6 +172,8 @@ private:
     // bar's star back.
     void endDialogue(bool skipped, bool starAfter);
     void releaseTool();
+    void hintNextMess();
+    void hintWay(engine::Node* from, engine::Node* to);
     // Tips a carried pouring tool by 2 degrees while `pourTilt` is `limit` or more.
     void tiltPouringTool(float limit);
     // Three digs of a shovel, each throwing soil.

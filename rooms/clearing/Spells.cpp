@@ -124,4 +124,5 @@ void Room_Clearing::mofabangEffectDone() {
     }
     setClickTargetNode(nullptr);
     onEndCallBackManural();
+    waitToHintNextMess();
 }

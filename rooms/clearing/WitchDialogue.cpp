@@ -106,6 +106,7 @@ void Room_Clearing::endDialogue(bool skipped, bool starAfter) {
                                          }
                                          talking = false;
                                          if (starAfter) setQuestJindutiaoEffect();
+                                         waitToHintNextMess();
                                      })}));
 }
 

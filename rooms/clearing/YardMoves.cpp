@@ -41,6 +41,7 @@ void Room_Clearing::itemsMoveIn(const std::string& picture, Node* node) {
     }
     slideIn(item, 0.5);
     if (name == yard::kShovelTool) bgMove(0.5f, _node->contentSize().width * _node->scaleX() * 0.5f, 0);
+    hintToolWay(item);
 }
 
 void Room_Clearing::bgMove(float a, float b, float c) {
@@ -64,6 +65,7 @@ void Room_Clearing::lajixiangMoveIn() {
     if (Node* box = yardChild(assets::kTrashBoxNode)) {
         box->setVisible(true);
         slideIn(box, 0.2);
+        hintTrashWay();
     }
 }
 

@@ -47,6 +47,10 @@ inline constexpr int kWitchTag = 999;
 inline constexpr int kTaskBarTag = 1101;     // the bar, and its count picture
 inline constexpr int kTaskBarStarTag = 1102; // the bar's star effect
 inline constexpr int kArrowZ = 10;
+// Drawing order in the room: the menu bar (with the photo frame it opens)
+// over the task bar and its star, which come after it; the jigsaw over all.
+inline constexpr int kMenuZ = 1;
+inline constexpr int kJigsawZ = 2;
 
 // Where the witch stands while she talks, in the layout root (y).
 inline constexpr float kWitchTalkY = 263;

@@ -29,6 +29,7 @@ bool isTrashPiece(std::string_view name) {
 } // namespace
 
 bool Room_Clearing::onTouchBegan(Touch* touch) {
+    waitToHintNextMess(); // the child is busy: the tapping hand waits anew
     if (getClickTargetNode() || getDropTargetNode()) return false;
     if (menuLayer() && menuLayer()->menuButton(touch, false, false)) return true;
     touchBegin = touch->location();
@@ -202,7 +203,7 @@ void Room_Clearing::openJigsaw(Node* furniture, bool chair) {
     Room_Pintu* puzzle = Room_Pintu::create();
     if (!puzzle) return; // its layout could not be loaded (the loader named it): the yard goes on
     _funcIndex = yard::kFurnitureTask;
-    addChild(puzzle);
+    addChild(puzzle, yard::kJigsawZ);
     // It grows out of the furniture to fill the window.
     puzzle->setScale(0);
     puzzle->setPosition(furniture->worldPosition());

@@ -1,0 +1,95 @@
+// Hands that show a small child what to do next: while the yard waits for
+// a task, a hand taps on a mess that is left; once a tool (or the trash
+// box) has come in, a hand slides from it to where it goes. Touching a
+// tool or starting a task takes them away (clearArrowAndHand).
+
+#include <string_view>
+
+#include "assets/clearing/names.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "rooms/clearing/Room_Clearing.h"
+#include "rooms/clearing/YardRules.h"
+#include "toolkit/GameOther.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kIdleHintTag = 0x11D1; // the room's action waiting to show the tapping hand
+constexpr double kIdleWait = 6;      // seconds without a touch before a mess is shown
+constexpr double kToolWait = 1.1;    // a tool has slid in and the zoom has ended
+
+Node* leafPile() {
+    Node* leaves = Room_Clearing::yardChild(assets::kLeavesNode);
+    return leaves ? leaves->childByTag(yard::kLeafPileTag) : nullptr;
+}
+
+Node* firstShown(const char* group) {
+    Node* in = Room_Clearing::yardChild(group);
+    for (Node* child : in ? in->children() : std::vector<Node*>{}) {
+        if (child->isVisible()) return child;
+    }
+    return nullptr;
+}
+
+// Where a tool that came in is to be brought.
+Node* targetOf(std::string_view tool) {
+    if (tool == yard::kShovelTool || tool == yard::kFertiliserTool || tool == yard::kWateringCanTool) {
+        return Room_Clearing::yardChild(assets::kLampHintNode);
+    }
+    if (tool == yard::kRakeTool) return leafPile();
+    if (tool == assets::kRiverShovelNode) return Room_Clearing::yardChild(assets::kMudNodes[0]);
+    if (tool == assets::kSprayerNode || tool == assets::kClothNode) return firstShown(assets::kDirtNode);
+    return nullptr;
+}
+
+} // namespace
+
+void Room_Clearing::waitToHintNextMess() {
+    stopActionByTag(kIdleHintTag);
+    Action* wait = RepeatForever::create(
+        Sequence::create({Delay::create(kIdleWait), CallFunc::create([this] { hintNextMess(); })}));
+    wait->setTag(kIdleHintTag);
+    runAction(wait);
+}
+
+Node* Room_Clearing::nextMess() const {
+    // The leaves first, as the witch's second line shows them.
+    if (!(doneFlags & yard::kLeavesDone)) return leafPile();
+    if (!(doneFlags & yard::kTrashDone)) return firstShown(assets::kTrashNode);
+    if (!(doneFlags & yard::kLampDone)) return yardChild(assets::kLampHintNode);
+    if (!(doneFlags & yard::kMudDone)) return yardChild(assets::kMudNodes[0]);
+    if (!(doneFlags & yard::kFurnitureDone)) return yardChild(assets::kChairHeapNode);
+    return nullptr;
+}
+
+void Room_Clearing::hintNextMess() {
+    if (talking || _funcIndex != yard::kIdle || getClickTargetNode() || getDropTargetNode() ||
+        childByTag(GameOther::kTapHandUpTag)) {
+        return;
+    }
+    // The finger's tip, at the top of the hand, on the mess.
+    if (Node* mess = nextMess()) GameOther::clickHandFunc(this, mess, 0, 1, false);
+}
+
+void Room_Clearing::hintToolWay(Node* tool) {
+    if (tool) hintWay(tool, targetOf(tool->name()));
+}
+
+void Room_Clearing::hintTrashWay() { hintWay(firstShown(assets::kTrashNode), yardChild(assets::kTrashBoxNode)); }
+
+void Room_Clearing::hintWay(Node* from, Node* to) {
+    if (!from || !to) return;
+    Ptr<Node> start(from), end(to);
+    runAction(Sequence::create({Delay::create(kToolWait), CallFunc::create([this, start, end] {
+                                    // Not while something is held, nor once it was used.
+                                    if (getClickTargetNode() || getDropTargetNode() || !start->isVisible() ||
+                                        !start->parent() || !end->parent()) {
+                                        return;
+                                    }
+                                    GameOther::removeHandFunc(this);
+                                    GameOther::handFunc(this, start.get(), end.get());
+                                })}));
+}

@@ -1,0 +1,112 @@
+// What the yard shows a child who does not know what to do next: a hand
+// tapping on a mess that is left, a hand sliding from a tool that came in
+// to where it goes; and what the yard draws over what.
+
+#include <cmath>
+#include <functional>
+
+#include "YardFixture.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/MenuLayer.h"
+#include "toolkit/PrintScreen.h"
+
+namespace yardtest {
+namespace {
+
+Node* tappingHand() { return yard()->childByTag(GameOther::kTapHandUpTag); }
+Node* slidingHand() { return yard()->childByTag(GameOther::kSlidingHandTag); }
+
+// The hand's fingertip (the top middle of its picture) lies on `mess`.
+void expectTapsOn(Node* mess) {
+    Node* hand = tappingHand();
+    ASSERT_NE(hand, nullptr);
+    const Vec2 tip = hand->convertToWorldSpace({hand->contentSize().width * 0.5f, hand->contentSize().height});
+    EXPECT_LT(std::hypot(tip.x - mess->worldPosition().x, tip.y - mess->worldPosition().y), 12.f) << mess->name();
+}
+
+TEST_F(Yard, AfterAWhileWithoutATouchAHandTapsOnTheNextMessLeft) {
+    wait(5.5);
+    EXPECT_EQ(tappingHand(), nullptr);
+    tap({512, 650}); // the sky: the wait starts again
+    wait(5.5);
+    EXPECT_EQ(tappingHand(), nullptr);
+    wait(0.6);
+    Node* pile = node(assets::kLeavesNode)->childByTag(yard::kLeafPileTag);
+    expectTapsOn(pile);
+    touch(pile, 0.2);
+    EXPECT_EQ(tappingHand(), nullptr) << "the task it showed has started";
+
+    // While a task runs no mess is shown; once it is done, the next one is.
+    wait(7);
+    EXPECT_EQ(tappingHand(), nullptr);
+    std::vector<Vec2> path;
+    for (Node* leaf : children(assets::kLeavesNode)) path.push_back(rakeAt(leaf));
+    drag(middleOf(tool(yard::kRakeTool)), path);
+    wait(0.6 + kSpell + 6.1);
+    expectTapsOn(children(assets::kTrashNode)[0]);
+}
+
+TEST_F(Yard, AToolThatCameInIsShownItsWayUntilItIsPickedUp) {
+    Node* bed = node(assets::kLampBedNode);
+    touch(bed, 0.8);
+    EXPECT_EQ(slidingHand(), nullptr) << "not while the yard still zooms in";
+    wait(0.4);
+    ASSERT_NE(slidingHand(), nullptr);
+    app_->touchDown(middleOf(tool(yard::kShovelTool)));
+    app_->step();
+    EXPECT_EQ(slidingHand(), nullptr);
+    app_->touchUp(middleOf(tool(yard::kShovelTool)));
+    app_->step();
+}
+
+TEST_F(Yard, NoHandShowsTheWayWhileSomethingIsHeld) {
+    Node* piece = children(assets::kTrashNode)[0];
+    app_->touchDown(middleOf(piece)); // the box slides in while the piece is held
+    app_->step();
+    app_->touchMove(middleOf(piece) + Vec2{4, 4});
+    wait(1.5);
+    EXPECT_EQ(slidingHand(), nullptr);
+    app_->touchUp(middleOf(piece));
+    wait(0.5);
+}
+
+// ---- drawing order ---------------------------------------------------------------
+
+// Every node of the scene in the order it is drawn.
+std::vector<Node*> drawingOrder() {
+    std::vector<Node*> order;
+    std::function<void(Node*)> visit = [&](Node* n) {
+        order.push_back(n);
+        for (Node* c : n->children()) visit(c);
+    };
+    visit(Stage::shared().runningScene());
+    return order;
+}
+
+bool drawnOver(Node* above, Node* below) {
+    const auto order = drawingOrder();
+    return std::find(order.begin(), order.end(), above) > std::find(order.begin(), order.end(), below);
+}
+
+TEST_F(Yard, ThePhotoFrameCoversTheTaskBarAndItsStar) {
+    tap(middleOf(MenuLayer::XMenuSprite));
+    wait(1);
+    tap(middleOf(MenuLayer::photoMenuSprite));
+    wait(1);
+    PrintScreen* frame = nullptr;
+    for (Node* n : drawingOrder()) {
+        if (auto* p = dynamic_cast<PrintScreen*>(n)) frame = p;
+    }
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(drawnOver(frame, yard()->childByTag(yard::kTaskBarTag)));
+    EXPECT_TRUE(drawnOver(frame, yard()->childByTag(yard::kTaskBarStarTag)));
+}
+
+TEST_F(Yard, TheJigsawCoversTheMenu) {
+    openJigsaw(true);
+    ASSERT_NE(jigsaw(), nullptr);
+    EXPECT_TRUE(drawnOver(jigsaw(), MenuLayer::XMenuSprite));
+}
+
+} // namespace
+} // namespace yardtest
