@@ -35,6 +35,11 @@ SCREENS = {"StartScene": "title", "SelectScene": "street"}
 # two rooms, so it needs less each time.
 BUDGET = {"title": (60, 150), "street": (5, 25)}
 ROOM_BUDGET = (200, 500)
+# What closes an overlay that takes every touch while it is open (a jigsaw,
+# the food-ran-out dialog, the photo frame): the way out goes through it.
+CLOSERS = ({"name": "cha_pintu_clearing"}, {"name": "foodrunout3_duihuakuang"}, {"picture": "print_close.png"})
+# Tries to leave a screen before the monkey calls it a dead end.
+WAY_OUT = 40
 # Nodes alive outside the running scene beyond this many are a leak.
 STRAY_NODES = 3000
 # Resident memory may grow this much over the highest figure of the warm-up.
@@ -54,6 +59,7 @@ class Monkey:
         self.budget = 0
         self.scene = None
         self.party_open = False
+        self.tries_out = 0
 
     # ---- where the monkey is ----------------------------------------------
 
@@ -62,6 +68,7 @@ class Monkey:
         cls = self.scene.screen
         if cls != self.screen_class:
             self.screen_class = cls
+            self.tries_out = 0
             if journey.in_room(self.scene):
                 self.screen = ROOMS[self.game.progress()["houseIndex"]]
             else:
@@ -141,7 +148,11 @@ class Monkey:
         return min(self.reachable_rooms(), key=lambda r: (self.shares.get(r, 0), self.rng.random()))
 
     def move_on(self):
-        """Spends one navigation step towards the least visited screen."""
+        """Spends one navigation step towards the least visited screen; a
+        screen that cannot be left in WAY_OUT steps is a dead end."""
+        self.tries_out += 1
+        if self.tries_out > WAY_OUT:
+            self.game.fail(f"no way out of the {self.screen} in {WAY_OUT} tries (after {self.events} events)")
         scene = self.scene
         if self.screen == "title":
             witch = journey.title_witch(scene)
@@ -164,13 +175,20 @@ class Monkey:
             self.game.wait(0.3)  # the street is still zooming or loading
             return
         self.game.tap(house)
-        if room == "decorating":
-            # The party room opens once the shop's list is bought (unless an
-            # earlier tap is already on its way to another house).
-            if self.game.until("a room", journey.in_room, timeout=4).shown(shop.LIST):
-                shop.play(self.game, shots=False)
+        try:  # the street zooms, then the room comes (or a dialog, or nothing: a stray tap went first)
+            scene = self.game.until("a room", lambda s: journey.in_room(s) or s.shown("noclick"), timeout=3,
+                                    quiet=True)
+        except Stuck:
+            return
+        if room == "decorating" and scene.shown(shop.LIST):
+            # The party room opens once the shop's list is bought.
+            shop.play(self.game, shots=False)
 
     def leave(self, scene):
+        closer = next((scene.first(**c) for c in CLOSERS if scene.shown(**c)), None)
+        if closer:
+            self.game.tap(closer)
+            return
         home = scene.first(picture=journey.HOME_BUTTON)
         toggle = scene.first(picture=journey.MENU_TOGGLE)
         back = scene.first(picture=journey.BACK_BUTTON)
