@@ -108,6 +108,7 @@ void PartyGuest::showWish() {
         shown->setOpacity(0);
         shown->runAction(FadeIn::create(kFade));
     }
+    room_->showWishHint(*this);
 }
 
 void PartyGuest::served(int slot) {
@@ -115,13 +116,14 @@ void PartyGuest::served(int slot) {
     satisfied_ = bubbleShown_ && wish_ == slot;
 }
 
-void PartyGuest::heardMusic() {
-    if (!guest_ || isReacting()) return;
+bool PartyGuest::heardMusic() {
+    if (!guest_ || isReacting()) return false;
     if (bubbleShown_ && wish_ == kMusicWish) {
         callPet();
-    } else {
-        satisfied_ = false;
+        return true;
     }
+    satisfied_ = false;
+    return false;
 }
 
 void PartyGuest::callPet() {

@@ -61,8 +61,9 @@ public:
     void stopBubbleTimer();
     // Served the food or drink of `slot`: satisfied when that was the wish on show.
     void served(int slot);
-    // The piano played: a guest wishing for music gives way to its pet.
-    void heardMusic();
+    // The piano played: a guest wishing for music gives way to its pet
+    // (and says so).
+    bool heardMusic();
 
 private:
     void onGuestEvent(engine::MovementEventType type, const std::string& movement);

@@ -76,8 +76,25 @@ void Room_Arranging::setItemCount(int slot) {
     }
 }
 
+void Room_Arranging::showWishHint(party::PartyGuest& guest) {
+    // Until a child has served a guest once, each wish shows how: a hand from
+    // the wished food to the guest's mouth, or tapping on the piano.
+    if (partyHintsDone_ || !_categoryBar || !guest.guest() || !guest.guest()->isVisible()) return;
+    if (getClickTargetNode() || getDropTargetNode()) return; // not while food is in hand
+    GameOther::removeHandFunc(this);
+    GameOther::removeClickHandFunc(this);
+    if (guest.wish() == party::kMusicWish) {
+        GameOther::clickHandFunc(this, _categoryBar->childByName(kPartyPianoNode), 0.6f, 0.2f, false);
+        return;
+    }
+    Node* food = _categoryBar->childByName(kFood[static_cast<std::size_t>(guest.wish())].touched);
+    if (food && food->isVisible()) GameOther::handFunc(this, food, guest.mouth(), true);
+}
+
 bool Room_Arranging::partyTouchBegan(Touch* touch) {
     if (!_categoryBar) return false;
+    GameOther::removeHandFunc(this);
+    GameOther::removeClickHandFunc(this);
     const Vec2 at = touch->location();
     bool food = false;
     for (const FoodSlot& f : kFood) {
@@ -120,7 +137,10 @@ party::PartyGuest* Room_Arranging::guestServed(Touch* touch) {
     for (party::PartyGuest& g : guests_) {
         const bool hit = g.guest() && g.guest()->isVisible() &&
                          GameOther::getIsBoneClickRectNode(g.mouth(), g.guest(), touch->location(), width);
-        if (hit && !g.isReacting()) return &g;
+        if (hit && !g.isReacting()) {
+            partyHintsDone_ = true; // the child knows how to serve now
+            return &g;
+        }
         if (hit) continue;
         for (party::PartyGuest& other : guests_) {
             if (!other.isReacting()) other.play(party::kIdle);

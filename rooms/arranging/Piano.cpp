@@ -40,5 +40,7 @@ void Room_Arranging::toolsFuncAudio() {
         }
     }
     runAction(Sequence::create({Delay::create(kBusySeconds), CallFunc::create([this] { pianoBusy_ = false; })}));
-    for (party::PartyGuest& g : guests_) g.heardMusic();
+    for (party::PartyGuest& g : guests_) {
+        if (g.heardMusic()) partyHintsDone_ = true; // the child knows how to meet a wish now
+    }
 }

@@ -88,6 +88,8 @@ public:
     void toolsFuncAudio();
     // The food-ran-out dialog.
     void openRoom_Alert();
+    // A guest's new wish: until a guest has been served once, a hand shows how.
+    void showWishHint(party::PartyGuest& guest);
     // The tea cup stays hidden once it has been carried.
     DragRule dragRule(const engine::Node& item) const override;
     party::PartyGuest& guestAt(int slot) { return guests_[static_cast<std::size_t>(slot)]; }
@@ -160,4 +162,5 @@ private:
     engine::Vec2 _touchPoints[3];
     std::array<party::PartyGuest, 3> guests_;
     bool pianoBusy_ = false;
+    bool partyHintsDone_ = false; // a guest has been served or the piano played
 };

@@ -7,6 +7,7 @@
 #include "assets/clearing/names.h"
 #include "assets/sounds/names.h"
 #include "framework/Room_Alert.h"
+#include "toolkit/GameOther.h"
 #include "toolkit/Progress.h"
 
 using namespace engine;
@@ -169,6 +170,24 @@ TEST_F(Party, ServingTheWishedFoodBringsThePetAndThenTheGuestBack) {
     app_->step(frames(0.2));
     EXPECT_TRUE(guest(0).guest()->isVisible());
     EXPECT_TRUE(room_->isScheduled("qipao0"));
+}
+
+// Until a child has served a guest once, each wish shows how to meet it.
+TEST_F(Party, UntilAGuestIsServedEachWishShowsHowToMeetIt) {
+    openParty();
+    auto slidingHand = [&] { return room_->childByTag(GameOther::kSlidingHandTag); };
+    auto tappingHand = [&] { return room_->childByTag(GameOther::kTapHandUpTag); };
+    wish(0, true);
+    EXPECT_NE(slidingHand(), nullptr) << "from the food to the girl's mouth";
+    wish(1, false);
+    EXPECT_EQ(slidingHand(), nullptr);
+    EXPECT_NE(tappingHand(), nullptr) << "on the piano";
+    offer(foodOf(guest(0).wish()), mouthOf(0));
+    EXPECT_EQ(tappingHand(), nullptr) << "a touch takes the hands away";
+    app_->step(frames(0.6));
+    wish(2, true);
+    EXPECT_EQ(slidingHand(), nullptr);
+    EXPECT_EQ(tappingHand(), nullptr);
 }
 
 TEST_F(Party, FoodNotWishedForEndsInAShrugAndTheNextWishTenSecondsLater) {
