@@ -257,8 +257,12 @@ class Game:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
-        self.close()
+    def __exit__(self, kind, *_):
+        code = self.close()
+        reports = self.sanitizer_reports()
+        if kind is None and (code != 0 or reports):
+            raise Stuck(f"the game ended with exit code {code}" + (f"; {reports[0]}" if reports else "")
+                        + f" (log: {self.stderr_path})")
 
     # ---- what the player sees -----------------------------------------------
 
