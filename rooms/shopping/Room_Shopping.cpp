@@ -32,6 +32,7 @@ constexpr int kGoodsToBuy = 10;
 constexpr double kLeaveDelay = 1;
 constexpr double kHandAgain = 2;   // a locked shop shows the way again after a touch that bought nothing
 constexpr int kHandAgainTag = 1005; // the wait for it, on the room
+constexpr int kShakeTag = 1006;     // the basket's "no", on its bone
 
 } // namespace
 
@@ -134,8 +135,25 @@ void Room_Shopping::onTouchMoved(Touch* touch) {
 
 void Room_Shopping::onTouchEnded(Touch* touch) {
     touchEnd();
+    // A good that is not on the list, let go on the basket: the basket shakes
+    // "no" while the good flies back to its shelf.
+    if (Node* held = getDropTargetNode();
+        held && dropIcon() && !shop::placeOnList(held->name()) && isOverBasket(touch, *held)) {
+        shakeBasket();
+    }
     onEnd(touch);
     showTheWayLater();
+}
+
+void Room_Shopping::shakeBasket() {
+    Bone* basket = babyArmature ? babyArmature->bone(assets::kBasketBone) : nullptr;
+    if (!basket) return;
+    basket->stopActionByTag(kShakeTag);
+    basket->setRotation(0);
+    Action* shake = Sequence::create({RotateTo::create(0.08, -8), RotateTo::create(0.16, 8), RotateTo::create(0.16, -6),
+                                      RotateTo::create(0.08, 0)});
+    shake->setTag(kShakeTag);
+    basket->runAction(shake);
 }
 
 void Room_Shopping::showTheWayLater() {
@@ -161,13 +179,15 @@ void Room_Shopping::onKeyReleased(int keyCode) {
 
 // ---- buying -------------------------------------------------------------------
 
+bool Room_Shopping::isOverBasket(Touch* touch, const Node& held) const {
+    if (!babyArmature) return false;
+    const int size = static_cast<int>(held.contentSize().width * 0.25f);
+    return GameOther::getIsBoneClickRectNode(babyArmature->bone(assets::kBasketBone), babyArmature, touch->location(), size);
+}
+
 void Room_Shopping::decodeGameEffect(Touch* touch) {
     Node* held = getDropTargetNode();
-    if (!held || !babyArmature) return;
-    const int size = static_cast<int>(held->contentSize().width * 0.25f);
-    if (!GameOther::getIsBoneClickRectNode(babyArmature->bone(assets::kBasketBone), babyArmature, touch->location(), size)) {
-        return;
-    }
+    if (!held || !isOverBasket(touch, *held)) return;
     const auto place = shop::placeOnList(held->name());
     if (!place) return; // the basket takes only what is on the list
     ++purchases_;

@@ -53,6 +53,9 @@ private:
     // moment after a touch while the shop is still locked.
     void showTheWay();
     void showTheWayLater();
+    // Whether the held good is over the basket (the basket test of the Part).
+    bool isOverBasket(engine::Touch* touch, const engine::Node& held) const;
+    void shakeBasket();
     // The bought good flies from the finger into the basket.
     void flyIntoBasket(const std::string& good);
     void land(engine::Node* flyer, const std::string& good);

@@ -162,11 +162,14 @@ TEST_F(OpenShop, AGoodDroppedOutsideTheBasketFliesBackToItsShelf) {
     EXPECT_EQ(room()->purchases(), 1);
 }
 
-TEST_F(OpenShop, TheBasketRefusesAGoodThatIsNotOnTheList) {
+TEST_F(OpenShop, TheBasketRefusesAGoodThatIsNotOnTheListAndShakesNo) {
     bringIntoView("dangaojia_shangcheng");
     drag(middleOf(good("dangaojia_shangcheng")), basket());
-    app_->step(frames(0.3) + 1);
+    app_->step(frames(0.1));
+    EXPECT_NE(bone(assets::kBasketBone)->rotation(), 0) << "the basket shakes";
+    app_->step(frames(0.5));
     EXPECT_TRUE(good("dangaojia_shangcheng")->isVisible()) << "back on its shelf";
+    EXPECT_EQ(bone(assets::kBasketBone)->rotation(), 0);
     EXPECT_EQ(room()->purchases(), 1);
 }
 
