@@ -20,7 +20,7 @@ HEDGE = ("#5FAE4A", "#4A9238", "#86CC6E")
 SOIL = ("#9B6B45", "#7C5232", "#BB8C63")
 DRY_SOIL = ("#C29A6B", "#A57D52", "#DDBB8E")
 MUD = ("#7A5A3A", "#5E4328", "#9C7A56")
-MURKY = ("#A39B78", "#878061", "#BFB899")
+MURKY = ("#8FA47C", "#718764", "#C3D2B2")  # green-brown water, dull until the spell
 SAND = ("#E9D3A8", "#D4B884", "#F6E8CC")
 METAL = ("#5E6A78", "#47515D", "#808C9A")
 GLASS_DARK = ("#6F7891", "#565E75", "#939BB2")
@@ -34,7 +34,7 @@ def river_top(x):
     return 124 + 9 * math.sin(x / 95.0) + 5 * math.sin(x / 37.0 + 1)
 
 
-def _river(fr, colours, bank=False):
+def _river(fr, bank=False):
     xs = list(range(-20, W + 41, 32))
     top = [fr(x, river_top(x)) for x in xs]
     geom = smooth(top + [fr(W + 40, -40), fr(-20, -40)])
@@ -44,29 +44,43 @@ def _river(fr, colours, bank=False):
     return geom
 
 
+def _waves(c, fr, colour, seed, count=10):
+    """Little waves on the water, so it reads as a river, clear or murky."""
+    rng = random.Random(seed)
+    for _ in range(count):
+        x, y = fr(rng.uniform(30, W - 30), rng.uniform(20, 100))
+        w = rng.uniform(16, 34)
+        c.curve(f"M{x - w},{y} q{w / 2},-6 {w},0 t{w},0", width=4, colour=colour)
+
+
 def murky_river(c, fr):
-    bank, water = _river(fr, MURKY, bank=True)
+    bank, water = _river(fr, bank=True)
     c.shape(bank, SAND, light=False, depth=6)
     c.shape(water, MURKY, light=False, depth=10)
+    _waves(c, fr, MURKY[2], 4, 14)
     rng = random.Random(12)
-    for _ in range(9):  # floating muck
+    for _ in range(7):  # brown muck floating on it
         x, y = fr(rng.uniform(30, W - 30), rng.uniform(20, 95))
-        c.fill(ellipse(x, y, rng.uniform(14, 30), rng.uniform(3, 6)), MURKY[1])
-    for x, y in ((90, 40), (300, 88), (860, 30)):
+        c.fill(ellipse(x, y, rng.uniform(16, 32), rng.uniform(4, 7)), MUD[0], 0.75)
+    for x, y in ((90, 40), (300, 88), (860, 30), (760, 76)):  # bubbles of stale water
         px, py = fr(x, y)
-        c.fill(circle(px, py, 5), MUD[1], 0.7)
+        c.shape(circle(px, py, 6), MURKY, outline=3, light=False, shade=False)
+    # An old tin and a drifting leaf: the river wants cleaning too.
+    tx, ty = fr(190, 74)
+    c.group(f"rotate(-70 {tx} {ty})", lambda k: (
+        k.shape(rrect(tx - 14, ty - 10, 28, 20, 4), GLASS_DARK, outline=4, light=False),
+        k.shape(ellipse(tx + 14, ty, 4, 10), METAL, outline=3, light=False)))
+    lx, ly = fr(930, 60)
+    c.shape(path(f"M{lx - 18},{ly} Q{lx},{ly - 14} {lx + 18},{ly} Q{lx},{ly + 14} {lx - 18},{ly} Z",
+                 (lx - 18, ly - 14, 36, 28)), MUD, outline=4, light=False)
 
 
 def clean_river():
     fr = frame(N.kCleanRiverNode, W, 150)
     c = Canvas(W, 150)
-    water = _river(fr, P.BLUE)
+    water = _river(fr)
     c.shape(water, P.BLUE, light=False, depth=10)
-    rng = random.Random(4)
-    for _ in range(10):
-        x, y = fr(rng.uniform(30, W - 30), rng.uniform(20, 100))
-        w = rng.uniform(16, 34)
-        c.curve(f"M{x - w},{y} q{w / 2},-6 {w},0 t{w},0", width=4, colour=P.BLUE[2])
+    _waves(c, fr, P.BLUE[2], 4)
     for x, y in ((230, 70), (520, 40), (700, 95), (900, 60)):
         px, py = fr(x, y)
         T.sparkle(c, px, py, 9, P.WHITE)
@@ -345,6 +359,15 @@ def dirt(kind):
     return c
 
 
+def foam():
+    """Suds on a sprayed spot of dirt, ready for the cloth."""
+    c = Canvas(64, 46)
+    for x, y, r in ((20, 26, 11), (36, 18, 12), (48, 30, 9), (30, 34, 8), (12, 14, 6), (54, 14, 5)):
+        c.shape(circle(x, y, r), P.WHITE, outline=3, depth=2)
+        c.fill(circle(x - r * 0.35, y - r * 0.35, r * 0.25), P.BLUE[2])
+    return c
+
+
 # --- trash and its box -------------------------------------------------------------------
 
 def trash(kind):
@@ -407,7 +430,8 @@ def jobs(ctx):
            wpjobs.picture(N.kYardTable, furniture(F.table_parts(), F.TABLE_SIZE)),
            wpjobs.picture(N.kYardChairHeap, heap(F.chair_parts(), F.CHAIR_SIZE, CHAIR_HEAP, 5)),
            wpjobs.picture(N.kYardTableHeap, heap(F.table_parts(), F.TABLE_SIZE, TABLE_HEAP, 8)),
-           wpjobs.picture(N.kYardTrashBox, trash_box())]
+           wpjobs.picture(N.kYardTrashBox, trash_box()),
+           wpjobs.picture(N.kYardFoam, foam())]
     out += [wpjobs.picture(name, cloud(i)) for i, name in enumerate(N.kYardClouds, 1)]
     out += [wpjobs.picture(name, mud(i)) for i, name in enumerate(N.kYardMud, 1)]
     out += [wpjobs.picture(name, leaf(i)) for i, name in enumerate(N.kYardLeaves, 1)]

@@ -23,6 +23,7 @@ kYardTable = picture("zhuozi_clearing.png")
 kYardChairHeap = picture("yizi2_clearing.png")
 kYardTableHeap = picture("zhuozi2_clearing.png")
 kYardDirt = [picture(f"zangdongxi{i}_clearing.png") for i in (1, 2, 3)]
+kYardFoam = picture("paomo_clearing.png")  # on a sprayed spot
 kYardTrash = [picture(f"laji{i}_clearing.png") for i in range(1, 6)]
 kYardTrashBox = picture("xiangzi2_clearing.png")
 

@@ -29,6 +29,15 @@ void removeArrow(std::vector<Ptr<Sprite>>& arrows, const std::string& name) {
     arrows.erase(it);
 }
 
+// A sprayed spot foams, so the child sees it is done and waits for the cloth.
+void suds(Node* spot) {
+    Sprite* foam = Sprite::create(assets::kYardFoam);
+    foam->setPosition(spot->contentSize().width * 0.5f, spot->contentSize().height * 0.5f);
+    foam->setScale(0);
+    spot->addChild(foam);
+    foam->runAction(ScaleTo::create(0.2, 1));
+}
+
 // Where a point of the room (window space) lies in `node`'s parent.
 Vec2 inParentOf(Node* node, Vec2 world) { return node->parent()->convertToNodeSpace(world); }
 
@@ -93,6 +102,7 @@ void Room_Clearing::toolsFuncPenwu(Touch* touch) {
             }
         }
         spot->setTag(yard::kSprayedTag);
+        suds(spot);
         for (auto& arrow : dirtArrows) {
             if (arrow->name() == spot->name()) arrow->setVisible(false);
         }

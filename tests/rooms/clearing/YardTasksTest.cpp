@@ -66,7 +66,11 @@ TEST_F(Dirt, FiveSpotsAreSprayedOnceEachThenTheClothWipesThemOff) {
     effects();
     drag(middleOf(sprayer), path);
     EXPECT_EQ(count(effects(), assets::kCleanerEffect), 5);
-    for (Node* spot : spots()) EXPECT_EQ(spot->tag(), yard::kSprayedTag);
+    for (Node* spot : spots()) {
+        EXPECT_EQ(spot->tag(), yard::kSprayedTag);
+        ASSERT_EQ(spot->children().size(), 1u) << "it foams, once";
+        EXPECT_EQ(static_cast<Sprite*>(spot->children()[0])->pictureName(), assets::kYardFoam);
+    }
     EXPECT_FALSE(cloth->isVisible()) << "the sprayer is put away two seconds after the fifth spot";
     wait(2);
     EXPECT_FALSE(sprayer->isVisible());
