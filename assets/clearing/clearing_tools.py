@@ -53,14 +53,25 @@ def rake():
     return c
 
 
+def _shaft_and_blade(c, cx, top, blade_top, blade, colours, collar):
+    """A shovel's wooden shaft from `top` down to its blade (width, height)
+    at `blade_top`, with the collar (width, height) where they meet."""
+    bw, bh = blade
+    left, right, shoulder = cx - bw / 2, cx + bw / 2, blade_top + bh / 2
+    c.shape(rrect(cx - 7, top, 14, blade_top - top + 6, 7), WOOD)
+    c.shape(path(f"M{left},{blade_top} L{right},{blade_top} L{right - 2},{shoulder} "
+                 f"Q{cx},{blade_top + bh} {left + 2},{shoulder} Z", (left, blade_top, bw, bh * 0.84)),
+            colours, depth=bw / 8)
+    cw, ch = collar
+    c.shape(rrect(cx - cw / 2, blade_top - 6, cw, ch, 5), P.GREY, outline=4, light=False)
+
+
 def shovel():
     """The lamp's shovel: red handle, blade at the bottom."""
     c = Canvas(74, 190)
     c.shape(path("M22,4 L52,4 Q58,4 58,10 L58,20 Q58,26 52,26 L22,26 Q16,26 16,20 L16,10 Q16,4 22,4 Z",
                  (16, 4, 42, 22)), P.RED, outline=5, light=False)
-    c.shape(rrect(30, 20, 14, 96, 7), WOOD)
-    c.shape(path("M12,112 L62,112 L60,150 Q37,188 14,150 Z", (12, 112, 50, 64)), P.GREY, depth=6)
-    c.shape(rrect(26, 106, 22, 14, 5), P.GREY, outline=4, light=False)
+    _shaft_and_blade(c, 37, 20, 112, (50, 76), P.GREY, (22, 14))
     return c
 
 
@@ -70,9 +81,7 @@ def river_shovel():
     c.curve("M30,26 Q30,6 45,6 Q60,6 60,26", width=16)
     c.curve("M30,26 Q30,6 45,6 Q60,6 60,26", width=7, colour=P.YELLOW[0])
     c.shape(rrect(24, 22, 42, 12, 6), P.YELLOW, outline=5, light=False)
-    c.shape(rrect(38, 30, 14, 116, 7), WOOD)
-    c.shape(path("M10,140 L80,140 L78,182 Q45,220 12,182 Z", (10, 140, 70, 74)), P.BLUE, depth=8)
-    c.shape(rrect(32, 134, 26, 16, 6), P.GREY, outline=4, light=False)
+    _shaft_and_blade(c, 45, 30, 140, (70, 80), P.BLUE, (26, 16))
     return c
 
 
