@@ -41,7 +41,19 @@ bool Room_Pintu::init() {
     group = layoutRoot->childByName(groupName);
     if (group) group->setVisible(true);
     for (auto& arrow : Room_Clearing::zhuoyiArrowVector) arrow->setVisible(false);
+    // Once grown, a hand shows the first loose piece its place.
+    runAction(Sequence::create({Delay::create(0.4), CallFunc::create([this] { showAPieceItsPlace(); })}));
     return true;
+}
+
+void Room_Pintu::showAPieceItsPlace() {
+    if (!group || leaving_ || getClickTargetNode() || getDropTargetNode()) return;
+    for (Node* child : group->children()) {
+        if (isLoose(*child, groupName) && child->isVisible()) {
+            GameOther::handFunc(this, child, group->childByName(kPlaceName + std::string(1, placeOf(child->name()))));
+            return;
+        }
+    }
 }
 
 DragRule Room_Pintu::dragRule(const Node& item) const {
@@ -54,6 +66,7 @@ bool Room_Pintu::onTouchBegan(Touch* touch) {
     // On its way back into the furniture, or with a piece still flying
     // back, the puzzle takes touches and does nothing with them.
     if (leaving_ || getDropTargetNode() || !group) return true;
+    GameOther::removeHandFunc(this);
     const Vec2 at = touch->location();
     if (GameOther::getIsClickNode(layoutRoot->childByName(assets::kJigsawCloseNode), at)) {
         leaving_ = true;

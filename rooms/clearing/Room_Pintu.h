@@ -40,6 +40,8 @@ protected:
 private:
     // The puzzle shrinks into the furniture in 0.2 s, then `then`.
     void shrinkIntoFurniture(std::function<void()> then);
+    // A hand slides from a loose piece to its place, until the child touches.
+    void showAPieceItsPlace();
     // The piece's place number: the character after "_" and the group's name.
     char placeOf(const std::string& piece) const;
     std::string placedName(const std::string& piece) const;

@@ -1,6 +1,9 @@
 // The jigsaw puzzles of the chair and the table.
 
+#include <cmath>
+
 #include "YardFixture.h"
+#include "toolkit/GameOther.h"
 
 namespace yardtest {
 namespace {
@@ -26,6 +29,20 @@ TEST_F(Jigsaw, GrowsOutOfTheTouchedFurnitureAndHidesTheArrows) {
     EXPECT_EQ(jigsaw()->position(), (Vec2{0, 0}));
     ASSERT_EQ(arrows().size(), 2u);
     for (Sprite* a : arrows()) EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(Jigsaw, AHandShowsAPieceItsPlaceUntilTheChildTouches) {
+    openJigsaw(true);
+    Node* hand = jigsaw()->childByTag(GameOther::kSlidingHandTag);
+    ASSERT_NE(hand, nullptr);
+    // It slides from the first loose piece towards that piece's place.
+    const Vec2 to = place(1)->worldPosition();
+    auto away = [&] { return std::hypot(hand->position().x - to.x, hand->position().y - to.y); };
+    const float first = away();
+    wait(0.3);
+    EXPECT_LT(away(), first - 50);
+    tap(middleOf(jigsaw()->layoutRoot));
+    EXPECT_EQ(jigsaw()->childByTag(GameOther::kSlidingHandTag), nullptr);
 }
 
 TEST_F(Jigsaw, APieceOnAnotherPiecesPlaceDoesNotSnap) {
