@@ -413,7 +413,7 @@ void BM_PartyBusiest(benchmark::State& state) {
         for (int slot = 0; slot < 3; ++slot) {
             party::PartyGuest& g = room->guestAt(slot);
             g.stopBubbleTimer();
-            do g.showWish();
+            do g.showQipao();
             while ((g.wish() == party::kMusicWish) != (slot < 2));
         }
         Node* piano = room->categoryBar()->childByName(assets::kPartyPianoNode);

@@ -47,13 +47,13 @@ void PartyGuest::create(Room_Arranging& room, Node* layout, const GuestSpec& spe
     pet_ = character(table, spec.pet, at + Vec2{0, tableScaleY * kPetRise});
     if (guest_) {
         guest_->animation().setMovementEventHandler(
-            [this](Armature*, MovementEventType type, const std::string& movement) { onGuestEvent(type, movement); });
+            [this](Armature*, MovementEventType type, const std::string& movement) { onBabyAnimationEvent(type, movement); });
     }
     if (pet_) {
         pet_->setScale(table.scaleX() / 3, table.scaleY() / 3);
         pet_->setVisible(false);
         pet_->animation().setMovementEventHandler(
-            [this](Armature*, MovementEventType type, const std::string&) { onPetEvent(type); });
+            [this](Armature*, MovementEventType type, const std::string&) { onPetAnimationEvent(type); });
     }
 }
 
@@ -77,13 +77,13 @@ std::string PartyGuest::bubbleTimerKey() const { return "qipao" + std::to_string
 void PartyGuest::startBubbleTimer(double seconds) {
     room_->schedule(bubbleTimerKey(), [this](float) {
         stopBubbleTimer();
-        showWish();
+        showQipao();
     }, seconds);
 }
 
 void PartyGuest::stopBubbleTimer() { room_->unschedule(bubbleTimerKey()); }
 
-void PartyGuest::showWish() {
+void PartyGuest::showQipao() {
     wish_ = Random::shared().between(0, kWishCount - 1);
     bubbleShown_ = true;
     if (!bubble_) return;
@@ -137,7 +137,7 @@ void PartyGuest::callPet() {
                                        })}));
 }
 
-void PartyGuest::onGuestEvent(MovementEventType type, const std::string& movement) {
+void PartyGuest::onBabyAnimationEvent(MovementEventType type, const std::string& movement) {
     if (type != MovementEventType::Complete) return;
     const bool reaction = movement.find(spec_->eatReaction) != std::string::npos ||
                           movement.find(spec_->drinkReaction) != std::string::npos;
@@ -155,7 +155,7 @@ void PartyGuest::onGuestEvent(MovementEventType type, const std::string& movemen
     satisfied_ = false;
 }
 
-void PartyGuest::onPetEvent(MovementEventType type) {
+void PartyGuest::onPetAnimationEvent(MovementEventType type) {
     if (type != MovementEventType::Complete || !pet_) return;
     room_->setBaiyanShow(pet_->position());
     pet_->setVisible(false);

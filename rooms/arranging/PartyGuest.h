@@ -55,7 +55,7 @@ public:
     // A random idle variation, only while the guest is exactly idle.
     void varyIdle();
     // A new wish in the bubble (4.5 s shown, then 0.5 s fading out).
-    void showWish();
+    void showQipao();
     // The bubble timer: shows the next wish every `seconds`.
     void startBubbleTimer(double seconds);
     void stopBubbleTimer();
@@ -66,8 +66,8 @@ public:
     bool heardMusic();
 
 private:
-    void onGuestEvent(engine::MovementEventType type, const std::string& movement);
-    void onPetEvent(engine::MovementEventType type);
+    void onBabyAnimationEvent(engine::MovementEventType type, const std::string& movement);
+    void onPetAnimationEvent(engine::MovementEventType type);
     // The guest vanishes in smoke; 0.2 s later its pet performs.
     void callPet();
     std::string bubbleTimerKey() const;

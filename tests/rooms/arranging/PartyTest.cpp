@@ -34,7 +34,7 @@ protected:
 
     // Shows a wish in the guest's bubble: food (`wantFood`) or music.
     void wish(int slot, bool wantFood) {
-        do guest(slot).showWish();
+        do guest(slot).showQipao();
         while ((guest(slot).wish() == party::kMusicWish) == wantFood);
     }
     Vec2 mouthOf(int slot) {
