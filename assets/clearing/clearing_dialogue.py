@@ -79,7 +79,7 @@ def line_how():
 
 
 def line_magic():
-    """Line 3: six jobs done, and the witch's magic makes the yard lovely."""
+    """Line 3: six jobs, a star on the bar for each, and the yard is lovely."""
     c = Canvas(LINE_W, LINE_H)
     for i in range(6):
         x = 50 + (i % 3) * 52
@@ -90,7 +90,7 @@ def line_magic():
     c.embed(yard.cherries(), 460, 120, 0.9)
     for x, y, r in ((330, 30, 12), (470, 40, 14), (500, 130, 10)):
         T.sparkle(c, x, y, r)
-    c.text(LINE_W / 2, 180, "Six jobs, then magic!", 28)
+    c.text(LINE_W / 2, 180, "Six stars, a lovely yard!", 28)
     return c
 
 
