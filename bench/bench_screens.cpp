@@ -441,6 +441,9 @@ BENCHMARK(BM_PartyBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_KitchenBusiest(benchmark::State& state) {
     Figures f;
     for (auto _ : state) {
+        // A first visit: no food made yet (earlier benchmarks leave the party's counts).
+        GameOther::_dangaoCount = GameOther::_bingjilingCount = GameOther::_quqiCount = GameOther::_guozhCount =
+            GameOther::_chayeCount = 0;
         GameOnScreen game;
         if (!game.ready() || !game.toRoom(1)) return state.SkipWithError("the kitchen did not open");
         auto* kitchen = dynamic_cast<Room_Cooking*>(GameScene::gameMediator);
@@ -476,8 +479,7 @@ void BM_KitchenBusiest(benchmark::State& state) {
         }
         game.run(0.9); // the chocolate's second
         f = game.measure(2.6);
-        if (progress::GameOther::_dangaoCount != 1) return state.SkipWithError("the cake did not reach the table");
-        progress::GameOther::_dangaoCount = 0;
+        if (GameOther::_dangaoCount != 1) return state.SkipWithError("the cake did not reach the table");
     }
     report(state, f);
 }
