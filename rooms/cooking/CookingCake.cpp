@@ -58,25 +58,30 @@ void Room_Cooking::toolsDangaoMianhuqingdaoFunc(Touch* touch) {
             batter->setVisible(true);
             batter->runAction(Animate::create(animationFrames(batter->name()), 0.5, 1, false)); // fills and stays full
         }
-        auto poured = [this, tilted, tiltedHome, stream] {
-            if (stream) stream->setVisible(false);
-            openOven(true);
-            _step = 3;
-            if (Node* bowl = getDropTargetNode()) {
-                for (Node* c : bowl->children()) c->setVisible(false); // the bowl is empty
-                if (tilted) {
-                    tilted->runAction(Sequence::create({MoveTo::create(0.3, bowl->position()),
-                                                        CallFunc::create([tiltedHome](Node* t) {
-                                                            t->setPosition(tiltedHome);
-                                                            t->setVisible(false);
-                                                        })}));
-                }
-            }
+        // The empty bowl goes back to its place; only then is it shown
+        // there again and the drag over (2.1 s from the drop).
+        auto backInPlace = [this] {
             onEndCallBack();
             if (Node* shadow = _cakeNode ? _cakeNode->childByName(assets::kKitchenBowlShadow) : nullptr) {
                 shadow->setVisible(true);
             }
             GameOther::handFunc(this, recipeChild(assets::kCakeTin), rootChild(assets::kOvenOpen), false);
+        };
+        auto poured = [this, tilted, tiltedHome, stream, backInPlace] {
+            if (stream) stream->setVisible(false);
+            openOven(true);
+            _step = 3;
+            Node* bowl = getDropTargetNode();
+            if (bowl) {
+                for (Node* c : bowl->children()) c->setVisible(false); // the bowl is empty
+            }
+            if (!bowl || !tilted) return backInPlace();
+            tilted->runAction(Sequence::create({MoveTo::create(0.3, bowl->position()),
+                                                CallFunc::create([tiltedHome, backInPlace](Node* t) {
+                                                    t->setPosition(tiltedHome);
+                                                    t->setVisible(false);
+                                                    backInPlace();
+                                                })}));
         };
         if (!stream) return poured();
         stream->setVisible(true);
@@ -136,18 +141,7 @@ void Room_Cooking::toolsPutOutKaoxiangFunc(Touch* touch, Node* tray) {
             if (copy) copy->removeFromParent();
             if (heldTray) heldTray->setVisible(false);
             onEndCallBackManural();
-            Node* page1 = recipeChild(assets::kKitchenPages[0]);
-            Node* page2 = recipeChild(assets::kKitchenPages[1]);
-            Node* page3 = recipeChild(assets::kKitchenPages[2]);
-            if (page1 && page1->isVisible()) {
-                page1->setVisible(false);
-                if (page2) page2->setVisible(true);
-                setPageShake();
-            } else if (page2 && page2->isVisible()) {
-                page2->setVisible(false);
-                if (page3) page3->setVisible(true);
-                setPageShake();
-            }
+            if (turnPage()) setPageShake();
             openOven(false);
         };
         Node* baked = copy ? copy->childByName(assets::kBakedInTin) : nullptr;

@@ -27,9 +27,13 @@ void Room_Cooking::slideInMould(std::size_t index) {
     // Each choice comes from the left edge to its place; the next one
     // starts when it has arrived.
     if (index >= assets::kCookieTinChoices.size()) return;
+    if (index == 0) { // every home is known before any tin moves: a choice may end the slide-in early
+        for (std::size_t i = 0; i < assets::kCookieTinChoices.size(); ++i) {
+            if (Node* c = recipeChild(assets::kCookieTinChoices[i])) _mouldSelectHome[i] = c->position();
+        }
+    }
     Node* choice = recipeChild(assets::kCookieTinChoices[index]);
     if (!choice) return slideInMould(index + 1);
-    _mouldSelectHome[index] = choice->position();
     choice->setVisible(true);
     choice->setPosition(0, _mouldSelectHome[index].y);
     choice->runAction(Sequence::create({MoveTo::create(0.5, _mouldSelectHome[index]),
@@ -37,6 +41,15 @@ void Room_Cooking::slideInMould(std::size_t index) {
 }
 
 void Room_Cooking::toolsSelectQuqiMojuFunc(Node* choice, const std::array<const char*, 3>& names) {
+    // Once a tin stands in its place the choice is made; a tin still sliding
+    // away cannot be chosen as well.
+    for (const char* tin : assets::kCookieTins) {
+        if (isShown(recipeChild(tin))) return;
+    }
+    // The choice ends the slide-in: tins not in yet stay away.
+    for (const char* name : names) {
+        if (Node* c = recipeChild(name)) c->stopAllActions();
+    }
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (choice->name() == names[i]) {
             _mouldIndex = static_cast<int>(i);
@@ -112,19 +125,7 @@ void Room_Cooking::toolsPutOutBingganMojuFunc(Touch* touch) {
         auto done = [this, copy] {
             if (copy) copy->removeFromParent();
             onEndCallBackManural();
-            Node* page1 = recipeChild(assets::kKitchenPages[0]);
-            Node* page2 = recipeChild(assets::kKitchenPages[1]);
-            Node* page3 = recipeChild(assets::kKitchenPages[2]);
-            if (page1 && page1->isVisible()) {
-                page1->setVisible(false);
-                if (page2) page2->setVisible(true);
-            } else if (page2 && page2->isVisible()) {
-                page2->setVisible(false);
-                if (page3) page3->setVisible(true);
-            } else {
-                return;
-            }
-            setPageShake(); // the orange jam first
+            if (turnPage()) setPageShake(); // the orange jam first
         };
         if (!copy || copy->children().empty()) return done();
         // The tin empties: each of its children goes, the copy's fades.

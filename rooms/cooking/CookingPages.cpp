@@ -7,6 +7,7 @@
 #include "assets/cooking/names.h"
 #include "rooms/cooking/KitchenEffects.h"
 #include "rooms/cooking/Room_Cooking.h"
+#include "toolkit/DrawImageManager.h"
 #include "toolkit/GameOther.h"
 
 using namespace engine;
@@ -79,6 +80,9 @@ void Room_Cooking::initDangaoData() {
     if (Node* plate = child(recipe, assets::kCakePlate)) {
         for (Node* c : plate->children()) c->setVisible(c->name() == assets::kPaintBlank);
     }
+    // A bare sponge to spread on, even when the last cake's kitchen was left
+    // before its reset (the painted pictures outlive the room).
+    DrawImageManager::getInstance()->initDrawImage(assets::kPaintBlankPicture);
     showChildren(child(recipe, assets::kCakeTin), false);
 }
 
@@ -134,6 +138,17 @@ void Room_Cooking::initChayeData() {
     show(child(cup, assets::kTeaInCup), false);
     show(child(recipe, assets::kStrainer));
     show(child(child(recipe, assets::kTeapot), assets::kTeapotFull), false);
+}
+
+bool Room_Cooking::turnPage() {
+    for (std::size_t i = 0; i + 1 < assets::kKitchenPages.size(); ++i) {
+        Node* page = child(_recipeNode, assets::kKitchenPages[i]);
+        if (!page || !page->isVisible()) continue;
+        page->setVisible(false);
+        show(child(_recipeNode, assets::kKitchenPages[i + 1]));
+        return true;
+    }
+    return false;
 }
 
 void Room_Cooking::setPageShake() {

@@ -69,6 +69,8 @@ public:
     void initChayeData();
     // The next item of the visible page wobbles, and a hand shows where it goes.
     void setPageShake();
+    // The first or second page, if shown, gives way to the next; false when neither is.
+    bool turnPage();
     // The frame animation of a node, by its name (CookingAnimations.cpp).
     static engine::Animate* createAnimation(engine::Node* node);
     // The pictures of a node's frame animation, in order (none for another name).

@@ -197,11 +197,18 @@ TEST_F(Cake, TheToolsWaitForTheirSteps) {
     EXPECT_TRUE(shown(inBowl(assets::kCakeBatter)));
 }
 
-TEST_F(Cake, TouchesAreRefusedWhileTheCakeBakes) {
+TEST_F(Cake, TouchesAreRefusedWhileTheBatterPoursAndTheCakeBakes) {
     chooseCake();
     firstPage();
     mix();
-    pourIntoTin();
+    drag(bowl(), inCake(assets::kCakeTin));
+    wait(1.9); // poured; the tilted bowl is on its way back
+    EXPECT_EQ(room()->getDropTargetNode(), bowl()) << "the bowl is still the dragged item";
+    EXPECT_FALSE(shown(bowl()));
+    wait(0.3);
+    EXPECT_EQ(room()->getDropTargetNode(), nullptr);
+    EXPECT_TRUE(shown(bowl())) << "back in its place, empty";
+    EXPECT_FALSE(shown(inCake(assets::kKitchenBowlTilted)));
     drag(inCake(assets::kCakeTin), rootChild(assets::kOvenOpen));
     wait(1);
     EXPECT_NE(room()->getDropTargetNode(), nullptr) << "the tin is still the dragged item";
@@ -277,6 +284,30 @@ TEST_F(Cake, AKnifeStrokeOffTheCakeStillEndsTheFrosting) {
     const Image* painted = DrawImageManager::getInstance()->targetImage();
     ASSERT_NE(painted, nullptr);
     EXPECT_TRUE(std::all_of(painted->rgba.begin(), painted->rgba.end(), [](std::uint8_t v) { return v == 0; }));
+}
+
+// The kitchen left while the whole cream fades in over the strokes: the
+// next cake's knife finds a bare sponge, not the strokes of the last one.
+TEST_F(Cake, ANewCakeStartsWithoutTheLastCakesStrokes) {
+    creamReady();
+    frost(0.3);
+    const Image* painted = DrawImageManager::getInstance()->targetImage();
+    ASSERT_NE(painted, nullptr);
+    ASSERT_FALSE(std::all_of(painted->rgba.begin(), painted->rgba.end(), [](std::uint8_t v) { return v == 0; }))
+        << "the stroke revealed cream";
+    leaveKitchen();
+    openKitchen();
+    creamReady();
+    const Vec2 knife = middleOf(inCake(assets::kKnife));
+    app_->touchDown(knife);
+    app_->step();
+    app_->touchMove(knife + Vec2{0, 20});
+    app_->step();
+    painted = DrawImageManager::getInstance()->targetImage();
+    ASSERT_NE(painted, nullptr);
+    EXPECT_TRUE(std::all_of(painted->rgba.begin(), painted->rgba.end(), [](std::uint8_t v) { return v == 0; }));
+    app_->touchUp(knife);
+    app_->step();
 }
 
 TEST_F(Cake, TheSecondCakesPlateComesBackToItsPlace) {

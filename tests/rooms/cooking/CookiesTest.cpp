@@ -1,6 +1,8 @@
 // The jam cookies: the tin chosen, the dough baked on the stove, turned out
 // onto the plate and spread with three jams, each on any cookie.
 
+#include <array>
+
 #include "KitchenRun.h"
 #include "toolkit/Progress.h"
 
@@ -110,6 +112,28 @@ TEST_F(Cookies, TheSecondTinGrapeJamOnTheThirdCookieAndWhatTheTableKeeps) {
     }
     leaveKitchen();
     EXPECT_EQ(progress::StartScene::bingganNodeVector, shownOnCopy);
+}
+
+// A child may touch a tin as soon as it shows: the choice is made then, the
+// tins still to come stay away, and a tin touched while the others slide
+// off changes nothing.
+TEST_F(Cookies, ATinChosenAsItSlidesInIsTheOnlyOne) {
+    choose(assets::kCookiePlace, 0.1);
+    std::array<Vec2, 3> places;
+    for (std::size_t t = 0; t < 3; ++t) places[t] = part(assets::kCookieTinChoices[t])->position();
+    intoBowl(assets::kCookieRecipe, {assets::kEggBasket, assets::kWheatFlour, assets::kMilk, assets::kSugar});
+    mixIn(assets::kCookieRecipe);
+    wait(0.3); // the first tin is on its way in
+    tap(middleOf(part(assets::kCookieTinChoices[0])));
+    wait(0.35);
+    ASSERT_TRUE(shown(part(assets::kCookieTins[0])));
+    tap(middleOf(part(assets::kCookieTinChoices[1]))); // sliding off
+    wait(2);
+    for (const char* choice : assets::kCookieTinChoices) EXPECT_FALSE(shown(part(choice))) << choice;
+    for (std::size_t t = 0; t < 3; ++t) EXPECT_EQ(shown(part(assets::kCookieTins[t])), t == 0) << t;
+    EXPECT_EQ(room()->mouldName(), assets::kCookieTins[0]);
+    // Each tin is back in its place, for the next cookies.
+    for (std::size_t t = 0; t < 3; ++t) EXPECT_EQ(part(assets::kCookieTinChoices[t])->position(), places[t]) << t;
 }
 
 TEST_F(Cookies, TheBowlHasNoTargetBeforeATinIsChosen) {

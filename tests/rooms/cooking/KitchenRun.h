@@ -103,8 +103,9 @@ protected:
             wait(2.4);
         }
     }
-    // The knife into the cream, across the cake, and lifted.
-    void frost() {
+    // The knife into the cream, across the cake, and lifted; then `after`
+    // seconds (the whole cream fades in over 1 s).
+    void frost(double after = 1.1) {
         Node* knife = inCake(assets::kKnife);
         const Vec2 from = middleOf(knife);
         const Vec2 cream = middleOf(bowl());
@@ -122,7 +123,7 @@ protected:
         moveTo(cakeMiddle, cakeMiddle + Vec2{-80, 0}, 6);
         app_->touchUp(cakeMiddle + Vec2{-80, 0});
         app_->step();
-        wait(1.1);
+        wait(after);
     }
     void toppings() {
         for (const char* item : {assets::kFruitDish, assets::kBeanDish, assets::kChocolateDish}) {
