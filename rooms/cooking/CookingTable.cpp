@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ using kitchen::show;
 namespace {
 
 using StartScene = progress::StartScene;
+
+// Back at the table with a food made, the next one to make is shown after this.
+constexpr double kHintAfterArrival = 1;
 
 // Each child of `to` takes the visibility of the child of `from` at its place.
 void copyVisibility(Node* from, Node* to) {
@@ -149,20 +153,25 @@ void Room_Cooking::screenMoveRightX() {
     }
     Node* recipe = _recipeNode;
     // The food flies to its place on the table; there the stars burst, its
-    // count goes up and its copy takes its place.
+    // count goes up and its copy takes its place. A food still on its way
+    // when the kitchen is left arrives at once (handOff): it is made.
     auto fly = [this, recipe](Node* item, const char* place, double delay, double seconds, int& counter,
                               std::function<void(Node*, Vec2)> settle) {
         Node* to = rootChild(place);
         if (!item || !to) return;
         const Vec2 destination = to->position();
+        _arriving[&counter] = [this, recipe, item, destination, &counter, settle] {
+            countFood(counter);
+            calcItemCount();
+            show(recipe, false);
+            settle(item, destination);
+            setguashiVisiable(true, true);
+        };
         item->runAction(Sequence::create({Delay::create(delay), MoveTo::create(seconds, destination),
-                                          CallFunc::create([this, recipe, destination, &counter, settle](Node* food) {
+                                          CallFunc::create([this, destination, &counter] {
                                               yanhuaParticleEffect(_layoutRoot, destination);
-                                              countFood(counter);
-                                              calcItemCount();
-                                              show(recipe, false);
-                                              settle(food, destination);
-                                              setguashiVisiable(true, true);
+                                              arrive(&counter);
+                                              hintNextFood(kHintAfterArrival);
                                           })}));
     };
     auto child = [recipe](const char* name) { return recipe ? recipe->childByName(name) : nullptr; };
@@ -216,13 +225,42 @@ void Room_Cooking::screenMoveRightX() {
         calcItemCount();
         show(recipe, false);
         setguashiVisiable(true, true);
+        hintNextFood(kHintAfterArrival);
         break;
     default: return;
     }
     _step = 31; // a new recipe may be chosen while the food flies
 }
 
+void Room_Cooking::hintNextFood(double after) {
+    runAction(Sequence::create({Delay::create(after), CallFunc::create([this] {
+                                    if (_step != 31) return; // a recipe was chosen meanwhile
+                                    // The first food not made yet, in the order of the recipes.
+                                    const std::pair<int, const char*> foods[] = {
+                                        {GameOther::_dangaoCount, assets::kCakePlace},
+                                        {GameOther::_bingjilingCount, assets::kIceCreamPlace},
+                                        {GameOther::_quqiCount, assets::kCookiePlace},
+                                        {GameOther::_guozhCount, assets::kJuicePlace},
+                                        {GameOther::_chayeCount, assets::kTableTeapot}};
+                                    for (const auto& [count, place] : foods) {
+                                        if (count > 0) continue;
+                                        // The fingertip taps the middle of its place.
+                                        GameOther::clickHandFunc(this, rootChild(place), 0, _layoutScaleY, true);
+                                        return;
+                                    }
+                                })}));
+}
+
+void Room_Cooking::arrive(const int* counter) {
+    auto found = _arriving.find(counter);
+    if (found == _arriving.end()) return;
+    const std::function<void()> arrival = std::move(found->second);
+    _arriving.erase(found);
+    arrival();
+}
+
 void Room_Cooking::handOff() {
+    while (!_arriving.empty()) arrive(_arriving.begin()->first);
     if (GameOther::_dangaoCount > 0 && GameOther::_bingjilingCount > 0 && GameOther::_quqiCount > 0 &&
         GameOther::_guozhCount > 0 && GameOther::_chayeCount > 0) {
         StartScene::isFoodEnough = true; // never set back here

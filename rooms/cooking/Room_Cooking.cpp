@@ -37,6 +37,8 @@ constexpr std::array<const char*, 3> kStayHidden = {assets::kCookieJamSpatula, a
                                                     assets::kCreamSpatula};
 // A shadow is the node's name and this.
 constexpr const char* kShadowSuffix = "_shadow";
+// The table shows what to make once the kitchen has settled.
+constexpr double kFirstHint = 1.5;
 
 } // namespace
 
@@ -79,6 +81,7 @@ bool Room_Cooking::init() {
     _teaNode = rootChild(assets::kTeaRecipe);
     _recipeNode = nullptr;
     _step = 31;
+    hintNextFood(kFirstHint);
     if (progress::StartScene::isInArray && progress::StartScene::isFoodEnough && progress::StartScene::isAllClean) {
         progress::StartScene::isNoFoodAlert = true;
     }

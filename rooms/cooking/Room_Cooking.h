@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,11 @@ private:
     engine::Vec2 bladePoint(engine::Touch* touch) const;
     // Counts one more food of a kind, up to 9.
     static void countFood(int& counter);
+    // After `after` s at the table with no recipe chosen, a hand taps the
+    // place of the first food not made yet.
+    void hintNextFood(double after);
+    // The food of that counter reaches the table, if it is on its way.
+    void arrive(const int* counter);
     void handOff();
 
     float _homeX = 0;
@@ -225,4 +231,6 @@ private:
     int _jamIndex = 0;
     engine::Node* _layoutRoot = nullptr; // child of the room; the nodes above are in it
     engine::Node* _recipeNode = nullptr;
+    // Finished foods flying to the table: their arrival, by their counter.
+    std::map<const int*, std::function<void()>> _arriving;
 };

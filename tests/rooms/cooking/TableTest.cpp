@@ -2,7 +2,10 @@
 // food flag for the party and the look of the finished food for the next
 // visit.
 
+#include <cmath>
+
 #include "KitchenRun.h"
+#include "toolkit/GameOther.h"
 #include "toolkit/Progress.h"
 
 namespace kitchentest {
@@ -35,6 +38,44 @@ TEST_F(KitchenTable, LeavingRemembersTheCakeAndABuiltKitchenShowsItAgain) {
     EXPECT_EQ(visible, StartScene::dangaoNodeVector);
     EXPECT_TRUE(shown(copy));
     EXPECT_FALSE(shown(rootChild(assets::kCakeWaiting)));
+}
+
+// At the table a hand taps the place of the next food to make: at first the
+// cake's, once the cake is made the ice cream's; none while a recipe runs.
+TEST_F(KitchenTable, AHandTapsTheNextFoodToMake) {
+    auto tapping = [] { return room()->childByTag(::GameOther::kTapHandUpTag); };
+    auto tapsOn = [&](const char* place) {
+        Node* hand = tapping();
+        if (!hand) return false;
+        // The fingertip (the top middle of the hand) is on the middle of the place.
+        const Vec2 tip = hand->position() + Vec2{0, hand->contentSize().height * hand->scaleY() / 2};
+        const Vec2 off = tip - rootChild(place)->worldPosition();
+        return std::fabs(off.x) < 1 && std::fabs(off.y) < 1;
+    };
+    wait(1.6);
+    EXPECT_TRUE(tapsOn(assets::kCakePlace));
+    makeCake();
+    wait(0.3);
+    EXPECT_TRUE(tapsOn(assets::kIceCreamPlace));
+    choose(assets::kTableTeapot, 2);
+    EXPECT_EQ(tapping(), nullptr) << "the touch took it away";
+}
+
+// The child leaves as soon as the cake is done, while it still flies to
+// the table: it is counted and the party gets it all the same.
+TEST_F(KitchenTable, ACakeStillOnItsWayWhenTheKitchenIsLeftIsMade) {
+    creamReady();
+    frost();
+    toppings();
+    wait(1.5);
+    ASSERT_EQ(room()->step(), 31) << "the finish has started";
+    ASSERT_EQ(GameOther::_dangaoCount, 0) << "still flying";
+    leaveKitchen();
+    EXPECT_EQ(GameOther::_dangaoCount, 1);
+    EXPECT_FALSE(StartScene::dangaoNodeVector.empty());
+    openKitchen();
+    EXPECT_TRUE(shown(rootChild(assets::kCakeCopy)));
+    EXPECT_TRUE(shown(rootChild(assets::kCakeBadge)->childByName(assets::kBadgeDigits[1])));
 }
 
 struct Counts {
