@@ -19,4 +19,10 @@ add_test(NAME Monkey.short COMMAND Python3::Interpreter monkey.py --events 10000
 add_test(NAME Soak COMMAND Python3::Interpreter soak.py --changes 1000
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 set_tests_properties(Monkey.short PROPERTIES LABELS monkey TIMEOUT 300 ENVIRONMENT "${E2E_ENVIRONMENT}")
-set_tests_properties(Soak PROPERTIES LABELS soak TIMEOUT 600 ENVIRONMENT "${E2E_ENVIRONMENT}")
+set(SOAK_ENVIRONMENT "${E2E_ENVIRONMENT}")
+if(WP_SANITIZE)
+  # The address sanitizer keeps freed memory aside (256 MB by default) to
+  # catch late uses; the soak measures memory, so it keeps only a little.
+  list(APPEND SOAK_ENVIRONMENT "ASAN_OPTIONS=quarantine_size_mb=16:thread_local_quarantine_size_kb=256")
+endif()
+set_tests_properties(Soak PROPERTIES LABELS soak TIMEOUT 600 ENVIRONMENT "${SOAK_ENVIRONMENT}")

@@ -1,8 +1,9 @@
-"""The party room's decorating, played by what it shows: each category
-picture in the strip at the bottom is pulled up out of the strip onto the
-ghost outline of its place; then the guide's coffee cup opens the side rack
-and a cup from the rack goes onto a cup; then every other kind of
-decoration is tapped and one of its variants from the rack dropped on it.
+"""The party room's decorating (Room_Arranging, rooms/arranging/, before
+the party), played by what it shows: each category picture in the strip at
+the bottom is pulled up out of the strip onto the ghost outline of its
+place; then the guide's coffee cup opens the side rack and a cup from the
+rack goes onto a cup; then every other kind of decoration is tapped and one
+of its variants from the rack dropped on it.
 """
 
 import journey
