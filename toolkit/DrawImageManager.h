@@ -75,7 +75,6 @@ public:
     const engine::Image* targetImage() const { return target_; }
     engine::Sprite* paintedSprite() const { return painted_.get(); }
     engine::Texture* texture() const { return texture_.get(); }
-    DRAWTYPE mode() const { return mode_; }
 
 private:
     DrawImageManager();

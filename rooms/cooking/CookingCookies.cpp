@@ -26,7 +26,10 @@ const char* plateJam(int jam, int place) { return assets::kPlateJams[static_cast
 void Room_Cooking::slideInMould(std::size_t index) {
     // Each choice comes from the left edge to its place; the next one
     // starts when it has arrived.
-    if (index >= assets::kCookieTinChoices.size()) return;
+    if (index >= assets::kCookieTinChoices.size()) { // all in: a hand taps the middle one
+        GameOther::clickHandFunc(this, recipeChild(assets::kCookieTinChoices[1]), 0, _layoutScaleY, true);
+        return;
+    }
     if (index == 0) { // every home is known before any tin moves: a choice may end the slide-in early
         for (std::size_t i = 0; i < assets::kCookieTinChoices.size(); ++i) {
             if (Node* c = recipeChild(assets::kCookieTinChoices[i])) _mouldSelectHome[i] = c->position();

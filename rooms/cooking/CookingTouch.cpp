@@ -144,7 +144,8 @@ bool Room_Cooking::recipePass(Touch* touch, bool& claimed) {
         if (!GameOther::getIsClickNode(child, touch->location())) continue;
         for (const Rule& rule : rules) {
             if (!rule.matches(child->name()) || !rule.applies(child)) continue;
-            if (rule.refuse) {
+            if (rule.refuse) { // an open menu still folds
+                setMenuLayerTouch(touch);
                 claimed = false;
                 return true;
             }

@@ -140,13 +140,11 @@ public:
     int hintIndex() const { return _hintIndex; }
     float pourTilt() const { return _pourTilt; }
     engine::Node* layoutRoot() const { return _layoutRoot; }
-    engine::Node* recipeNode() const { return _recipeNode; }
     float homeX() const { return _homeX; }
     float tableX() const { return _tableX; }
     engine::Vec2 cakePlateHome() const { return _cakePlateHome; }
     const std::string& mouldName() const { return _mouldName; }
     int mouldIndex() const { return _mouldIndex; }
-    int jamIndex() const { return _jamIndex; }
     float cookieOffsetX() const { return _cookieOffsetX; }
 
 protected:

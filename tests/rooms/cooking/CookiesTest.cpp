@@ -4,6 +4,7 @@
 #include <array>
 
 #include "KitchenRun.h"
+#include "toolkit/GameOther.h"
 #include "toolkit/Progress.h"
 
 namespace kitchentest {
@@ -41,6 +42,7 @@ TEST_F(Cookies, TheSecondTinGrapeJamOnTheThirdCookieAndWhatTheTableKeeps) {
     mixIn(assets::kCookieRecipe);
     wait(1.6);
     for (const char* choice : assets::kCookieTinChoices) EXPECT_TRUE(shown(part(choice)));
+    EXPECT_NE(room()->childByTag(::GameOther::kTapHandUpTag), nullptr) << "a hand taps a tin: they can be chosen";
     tap(middleOf(part(assets::kCookieTinChoices[1])));
     wait(0.7);
     for (const char* choice : assets::kCookieTinChoices) EXPECT_FALSE(shown(part(choice)));
