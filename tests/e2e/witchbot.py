@@ -179,7 +179,10 @@ class Game:
         for old in os.listdir(out_dir):  # pictures of an earlier run of the same name
             if old.startswith(name + "-"):
                 path = os.path.join(out_dir, old)
-                shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+                if os.path.isdir(path):
+                    shutil.rmtree(path)
+                else:
+                    os.remove(path)
         self.out_dir = out_dir
         self.name = name
         self.shots = 0
