@@ -17,10 +17,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/RenderBenchScene.h"
 #include "engine/armature/Armature.h"
@@ -45,6 +49,7 @@
 #include "rooms/clearing/YardRules.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Progress.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameScene.h"
@@ -115,14 +120,19 @@ public:
             glFinish();
         }
     }
-    // Runs and measures whole frames; `before(frame)` may touch before each.
+    // Runs and measures whole frames; `before(frame)` may touch, or ask for
+    // a screen, at the start of each.
     Figures measure(double seconds, const std::function<void(int)>& before = {}) {
         Figures f;
         for (int i = 0; i < frames(seconds); ++i) {
-            if (before) before(i);
             const double cpu0 = bench::threadCpuSeconds();
+            if (before) before(i); // a touch queued, or a screen asked for, as in the frame's input
+            const double asked = bench::threadCpuSeconds() - cpu0;
+            // A screen asked for is built while the old one still shows.
+            f.cacheBytes = std::max(f.cacheBytes, TextureCache::shared().bytes());
+            const double cpu1 = bench::threadCpuSeconds();
             app_->step();
-            const double cpu = bench::threadCpuSeconds() - cpu0;
+            const double cpu = asked + bench::threadCpuSeconds() - cpu1;
             glFinish();
             const Renderer::FrameStats stats = renderer_->lastFrame();
             if (stats.drawCalls >= f.drawCalls) {
@@ -188,9 +198,17 @@ public:
         tap(a->convertToWorldSpace(bone->displayBoundingBox().origin) + Vec2{4, 4});
         return reach("SelectScene", 1);
     }
-    // A room, from the street, by a touch on house `n` (1 to 4).
-    bool toRoom(int n) {
-        if (!toStreet()) return false;
+    // A room, from the title and the street, by a touch on house `n` (1 to 4).
+    bool toRoom(int n) { return toStreet() && enterHouse(n); }
+    // A room, from the street showing now, by a touch on house `n`.
+    bool enterHouse(int n) {
+        const std::optional<Vec2> at = housePlace(n);
+        if (!at) return false;
+        tap(*at);
+        return reach("GameScene", 4);
+    }
+    // The middle of house `n` on the street showing now.
+    std::optional<Vec2> housePlace(int n) const {
         Node* houses = nullptr;
         for (Node* c : screenNode()->children()) {
             if (c->childByName("fangjian1")) houses = c;
@@ -198,10 +216,9 @@ public:
         Node* group = houses ? houses->childByName("fangjian" + std::to_string(n)) : nullptr;
         Node* house = group ? group->childByName(n == 4 ? "fangzi4_xuanze" : "bg_fangzi" + std::to_string(n) + "_xuanze")
                             : nullptr;
-        if (!house) return false;
+        if (!house) return std::nullopt;
         const Size s = house->contentSize();
-        tap(house->convertToWorldSpace({s.width / 2, s.height / 2}));
-        return reach("GameScene", 4);
+        return house->convertToWorldSpace({s.width / 2, s.height / 2});
     }
 
 private:
@@ -484,6 +501,79 @@ void BM_KitchenBusiest(benchmark::State& state) {
     report(state, f);
 }
 BENCHMARK(BM_KitchenBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A whole session, as a player goes: the title, the street, each room and
+// back to the street (the decorating room and the party as the shop and
+// the street's dialog open them), the kitchen again, the title and the
+// street once more. Reports what the texture cache holds on each screen,
+// the most it held at any frame, and our own CPU of the frames of each
+// change of screen (from the touch or the call that asks for the next
+// screen until it has run a second), so that what the changes cost is seen.
+void BM_Session(benchmark::State& state) {
+    Figures changes;
+    std::size_t peak = 0;
+    struct Stop {
+        std::string screen;
+        double cacheMB;  // what the texture cache holds after two seconds there
+        double changeMs; // the most CPU of a frame of the change to it
+    };
+    std::vector<Stop> stops;
+    for (auto _ : state) {
+        StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough = StartScene::isNoFoodAlert = true;
+        progress::GameOther::_dangaoCount = progress::GameOther::_bingjilingCount = progress::GameOther::_quqiCount =
+            progress::GameOther::_guozhCount = progress::GameOther::_chayeCount = 5;
+        GameOnScreen game;
+        if (!game.ready() || !game.toTitle()) return state.SkipWithError("the title did not come");
+        // Asks for the next screen, measures the change, and stays on the
+        // screen for two seconds.
+        auto change = [&](const char* stop, const char* screen, const std::function<void()>& ask) {
+            const Figures f = game.measure(1.5, [&](int i) {
+                if (i == 0) ask();
+            });
+            changes.cpuTotal += f.cpuTotal;
+            changes.frames += f.frames;
+            changes.cpuMax = std::max(changes.cpuMax, f.cpuMax);
+            if (!game.reach(screen, 3)) return false;
+            peak = std::max({peak, f.cacheBytes, game.measure(2).cacheBytes});
+            stops.push_back({stop, static_cast<double>(TextureCache::shared().bytes()) / kMegabyte, f.cpuMax * 1000});
+            return true;
+        };
+        auto house = [&](const char* stop, int n) {
+            return change(stop, "GameScene", [&] { game.tap(game.housePlace(n).value_or(Vec2{})); });
+        };
+        auto room = [&](const char* stop, HouseIndex index) {
+            return change(stop, "GameScene", [&] { Navigation::installed()->toRoom(index); });
+        };
+        auto street = [&] { return change("street", "SelectScene", [] { Navigation::installed()->toStreet(); }); };
+        auto* title = dynamic_cast<StartScene*>(game.screenNode());
+        Bone* play = title && title->animation() ? title->animation()->bone("Layer1") : nullptr;
+        if (!play) return state.SkipWithError("the title has no witch");
+        const Vec2 witch = title->animation()->convertToWorldSpace(play->displayBoundingBox().origin) + Vec2{4, 4};
+        // The title's witch takes a touch once her opening is over.
+        auto pastTitle = [&] {
+            game.run(1);
+            return change("street", "SelectScene", [&] { game.tap(witch); });
+        };
+        const bool played = pastTitle() && house("kitchen", 1) &&
+                            street() && house("yard", 2) && street() && house("shop", 3) && street() &&
+                            room("decorating", HOUSE_ARRANGING) && street() && room("party", HOUSE_PARTY) &&
+                            street() && house("kitchen", 1) &&
+                            change("title", "StartScene", [] { Navigation::installed()->toTitle(); }) &&
+                            pastTitle();
+        if (!played) return state.SkipWithError("a screen of the session did not come");
+    }
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%02zu_%s_MB", i + 1, stops[i].screen.c_str());
+        state.counters[name] = stops[i].cacheMB;
+        std::snprintf(name, sizeof name, "%02zu_%s_change_ms", i + 1, stops[i].screen.c_str());
+        state.counters[name] = stops[i].changeMs;
+    }
+    state.counters["peak_cache_MB"] = static_cast<double>(peak) / kMegabyte;
+    state.counters["change_cpu_ms"] = changes.frames ? changes.cpuTotal * 1000 / changes.frames : 0;
+    state.counters["change_max_cpu_ms"] = changes.cpuMax * 1000;
+}
+BENCHMARK(BM_Session)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
