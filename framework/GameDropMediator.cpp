@@ -7,6 +7,7 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "engine/graphics/Pictures.h"
 #include "toolkit/CoverPicture.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
@@ -185,6 +186,8 @@ Node* GameDropMediator::seekNodeByName(Node* root, const std::string& name) { re
 void GameDropMediator::setLoading(Node* node, HouseIndex index) {
     if (!node) return;
     Sprite* picture = createCoverPicture(assets::kLoadingPicture);
+    // Shown on the way into every room: kept for the run, never read twice.
+    if (picture->texture()) Pictures::shared().keep({assets::kLoadingPicture});
     node->addChild(picture);
     picture->runAction(Sequence::create(
         {Delay::create(0.2), CallFunc::create([index] {

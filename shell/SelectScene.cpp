@@ -85,10 +85,13 @@ void SelectScene::initAnimation() {
     if (!houses_) return;
     // What the street shows only later is loaded now, so that no frame of it
     // has to read a file: the frames of the kettle and the flower pot, and
-    // the poppers' settings and pieces.
+    // the poppers' settings and pieces. The street comes between every two
+    // rooms, so its pictures (its atlas page, with the sky's) stay for the
+    // run: going back to it reads nothing again.
     for (const assets::Frames& frames : {assets::kKettleFrames, assets::kFlowerPotFrames, assets::kPopperPieces}) {
-        Pictures::shared().preloadSequence(frames.pattern, 1, frames.count);
+        Pictures::shared().keep(numberedPictureNames(frames.pattern, 1, frames.count));
     }
+    Pictures::shared().keep({assets::kSelectionSky});
     ParticleSystem::preload(GameOther::getPlatformPlist(assets::kPoppers));
     for (const char* name : {assets::kKettleNode, assets::kFlowerPotNode}) {
         if (Node* n = child(houses_, name)) {

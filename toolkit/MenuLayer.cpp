@@ -7,6 +7,7 @@
 #include "engine/actions/Interval.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Stage.h"
+#include "engine/graphics/Pictures.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 #include "toolkit/Navigation.h"
@@ -151,6 +152,10 @@ void MenuLayer::buildCornerButtons(bool hideToggle) {
     toggle->setVisible(!hideToggle);
     addChild(toggle);
     XMenuSprite = toggle;
+    // The menu bar, the guiding hands and the photo frame (one atlas page)
+    // show in every room, and the street between two rooms shows none of
+    // them: they stay for the run, so entering a room never reads them again.
+    if (toggle->texture()) Pictures::shared().keep({assets::kMenuToggle});
     Sprite* open = Sprite::create(assets::kMenuToggleOpen);
     open->setPosition(open->contentSize().width * 0.5f * small + 10, y);
     open->setScale(small);

@@ -1,6 +1,7 @@
 #include "engine/core/Stage.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/input/InputDispatcher.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ void Stage::replaceScene(Scene* scene) {
     if (scene) pending_ = scene;
 }
 
-void Stage::swapScene() {
-    if (!pending_) return;
+bool Stage::swapScene() {
+    if (!pending_) return false;
     Ptr<Scene> old = running_;
     running_ = pending_;
     pending_ = Ptr<Scene>();
@@ -25,14 +26,17 @@ void Stage::swapScene() {
     }
     running_->onEnter();
     // `old` is released here, between frames' work: nothing of it is running.
+    return true;
 }
 
 bool Stage::frame(double dt) {
     if (!looping_) return false;
-    swapScene();
+    const bool swapped = swapScene();
     InputDispatcher::shared().dispatchQueued();
     Scheduler::shared().update(dt);
     ReleasePool::drain();
+    // The old scene is freed by now: textures that only it showed go.
+    TextureCache::shared().afterFrame(swapped);
     if (draw_ && running_) draw_(running_.get());
     ++frames_;
     time_ += dt;

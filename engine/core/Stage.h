@@ -4,7 +4,9 @@
 //      the stage, the new one enters it;
 //   2. queued input events are dispatched;
 //   3. timers and actions are stepped, in the order they were started;
-//   4. the release pool is drained (objects nobody kept are freed);
+//   4. the release pool is drained (objects nobody kept are freed); in the
+//      frame a new scene took over, textures nothing uses any more are let
+//      go (TextureCache::afterFrame);
 //   5. the scene is drawn, when a renderer is attached.
 // There is no scene stack and no transition.
 
@@ -57,7 +59,7 @@ public:
     void shutdown();
 
 private:
-    void swapScene();
+    bool swapScene(); // true when a new scene took over
 
     Ptr<Scene> running_;
     Ptr<Scene> pending_;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -43,7 +44,7 @@ void Pictures::setAtlases(const AtlasIndex& index) {
 
 void Pictures::add(const std::string& name, Texture* texture, std::optional<Rect> rect) {
     if (!texture) return;
-    cache_[name] = Picture{Ptr<Texture>(texture), rect.value_or(Rect{{0, 0}, texture->size()})};
+    cache_[name] = Found{Picture{Ptr<Texture>(texture), rect.value_or(Rect{{0, 0}, texture->size()})}, 0, true};
 }
 
 Texture* Pictures::pageTexture(Page& page) {
@@ -66,11 +67,10 @@ Texture* Pictures::pageTexture(Page& page) {
 }
 
 std::optional<Picture> Pictures::find(const std::string& name) {
-    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second.picture;
     if (auto at = placements_.find(name); at != placements_.end()) {
         if (Texture* page = pageTexture(pages_[at->second.page])) {
-            add(name, page, at->second.rect);
-            return cache_[name];
+            return cache_[name].picture = Picture{Ptr<Texture>(page), at->second.rect};
         }
     }
     if (!loader_) {
@@ -79,24 +79,59 @@ std::optional<Picture> Pictures::find(const std::string& name) {
     }
     Texture* texture = loader_(name);
     if (!texture) return std::nullopt; // the loader has logged why
-    add(name, texture);
+    cache_[name].picture = Picture{Ptr<Texture>(texture), Rect{{0, 0}, texture->size()}};
     texture->release(); // the cache holds it now
-    return cache_[name];
+    return cache_[name].picture;
+}
+
+bool Pictures::hold(const std::vector<std::string>& names, unsigned through) {
+    bool all = true;
+    for (const std::string& name : names) {
+        if (!find(name)) {
+            all = false;
+            continue;
+        }
+        unsigned& held = cache_[name].heldThrough;
+        held = std::max(held, through);
+    }
+    return all;
 }
 
 bool Pictures::preload(const std::vector<std::string>& names) {
-    bool all = true;
-    for (const std::string& name : names) all = find(name).has_value() && all;
-    return all;
+    // Made while the next screen is built (the running one still runs) or
+    // while a screen runs: held until the scene after the next takes over.
+    return hold(names, sceneChanges_ + 1);
 }
 
 bool Pictures::preloadSequence(const char* pattern, int first, int last) {
     return preload(numberedPictureNames(pattern, first, last));
 }
 
+bool Pictures::keep(const std::vector<std::string>& names) { return hold(names, kForever); }
+
 std::string Pictures::pageOf(const std::string& name) const {
     const auto at = placements_.find(name);
     return at == placements_.end() ? std::string() : pages_[at->second.page].file;
+}
+
+std::map<const Texture*, Pictures::Use> Pictures::uses() const {
+    std::map<const Texture*, Use> uses;
+    for (const auto& [name, found] : cache_) {
+        Use& use = uses[found.picture.texture.get()];
+        ++use.references;
+        use.held = use.held || found.added || found.heldThrough >= sceneChanges_;
+    }
+    for (const Page& page : pages_) {
+        if (page.texture) ++uses[page.texture.get()].references;
+    }
+    return uses;
+}
+
+void Pictures::forget(const std::set<const Texture*>& textures) {
+    std::erase_if(cache_, [&](const auto& entry) { return textures.contains(entry.second.picture.texture.get()); });
+    for (Page& page : pages_) {
+        if (textures.contains(page.texture.get())) page.texture = nullptr;
+    }
 }
 
 void Pictures::clear() {

@@ -17,11 +17,23 @@
 // once (TextureCache), so preloading leaves nothing for the first draw.
 //     Pictures::shared().preloadSequence("chahu%d_fangzi1_xuanze.png", 1, 8);
 // Particle effects preload their picture with ParticleSystem::preload.
+//
+// Over a session: at each change of scene the stage lets go of what nothing
+// uses any more (TextureCache::afterFrame). A picture loaded from a file
+// stays while anything alive holds its texture (a sprite, an emitter, an
+// animation waiting to restore it), while it was preloaded for the screen
+// now running (preloads made since the scene before it took over: while a
+// screen is built the old one still runs), and for the whole run when kept
+// (keep(): what many screens show). Anything else is forgotten with its
+// texture and loads again, from its page or file, when next asked for.
+// Pictures registered with add() are never forgotten.
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,17 +68,36 @@ public:
     void add(const std::string& name, Texture* texture, std::optional<Rect> rect = std::nullopt);
     // The named picture, loading it on first use; nullopt when it cannot be had.
     std::optional<Picture> find(const std::string& name);
-    // Loads the named pictures now (see the top of this file); a missing one
-    // logs as find does. False when any is missing.
+    // Loads the named pictures now and holds them for the screen being built
+    // (see the top of this file); a missing one logs as find does. False when
+    // any is missing.
     bool preload(const std::vector<std::string>& names);
     // The pictures numberedPictureNames gives.
     bool preloadSequence(const char* pattern, int first, int last);
+    // Loads the named pictures now and holds them for the rest of the run:
+    // for what most screens show, so that it is never read twice.
+    bool keep(const std::vector<std::string>& names);
     // The atlas page file holding the named picture, or empty for a picture
     // no atlas holds.
     std::string pageOf(const std::string& name) const;
     // Forgets every picture and page (the next find loads again); the loader
     // and the atlas index stay.
     void clear();
+
+    // ---- letting go (TextureCache::afterFrame) ------------------------------
+    struct Use {
+        int references = 0; // held by the pictures and pages found
+        bool held = false;  // preloaded for the running screen, kept, or added
+    };
+    // A scene has changed: preloads made before the scene it replaced took
+    // over are held no more.
+    void sceneChanged() { ++sceneChanges_; }
+    // The textures of the pictures found, with the references this holds to
+    // each and whether any of their pictures is held.
+    std::map<const Texture*, Use> uses() const;
+    // Forgets the pictures and pages of these textures: the next find loads
+    // them again.
+    void forget(const std::set<const Texture*>& textures);
 
 private:
     struct Placement {
@@ -82,10 +113,23 @@ private:
 
     Texture* pageTexture(Page& page);
 
+    struct Found {
+        Picture picture;
+        // The last scene change (by count) it is held through: for a
+        // preload the next one, when the screen being built takes over; for
+        // keep() every one; for a plain find none.
+        unsigned heldThrough = 0;
+        bool added = false; // registered by add(): no file to load it again from
+    };
+    static constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
+
+    bool hold(const std::vector<std::string>& names, unsigned through);
+
     Loader loader_;
     std::vector<Page> pages_;
     std::map<std::string, Placement, std::less<>> placements_;
-    std::map<std::string, Picture, std::less<>> cache_;
+    std::map<std::string, Found, std::less<>> cache_;
+    unsigned sceneChanges_ = 1; // from 1: a plain find (held through 0) is never held
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/graphics/TextureCache.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/AtlasIndex.h"
@@ -43,6 +47,36 @@ Texture* TextureCache::texture(const std::string& file) {
 void TextureCache::remove(const std::string& file) { textures_.erase(file); }
 
 void TextureCache::clear() { textures_.clear(); }
+
+void TextureCache::afterFrame(bool sceneChanged) {
+    if (!sceneChanged && unused_.empty()) return;
+    Pictures& pictures = Pictures::shared();
+    if (sceneChanged) pictures.sceneChanged();
+    const auto uses = pictures.uses();
+    auto unused = [&uses](const Texture& texture) {
+        const auto use = uses.find(&texture);
+        const Pictures::Use by = use == uses.end() ? Pictures::Use{} : use->second;
+        // One reference is the cache's own; any beyond the pictures' is a user's.
+        return !by.held && texture.referenceCount() == 1 + by.references;
+    };
+    if (sceneChanged) {
+        unused_.clear();
+        for (const auto& [file, texture] : textures_) {
+            if (unused(*texture)) unused_.push_back(file);
+        }
+        std::sort(unused_.begin(), unused_.end(), [this](const std::string& a, const std::string& b) {
+            return textures_[a]->gpuBytes() < textures_[b]->gpuBytes();
+        });
+    }
+    while (!unused_.empty()) {
+        const auto it = textures_.find(unused_.back());
+        unused_.pop_back();
+        if (it == textures_.end() || !unused(*it->second)) continue; // gone, or in use again
+        pictures.forget({it->second.get()});
+        textures_.erase(it);
+        return;
+    }
+}
 
 std::size_t TextureCache::bytes() const {
     std::size_t total = 0;

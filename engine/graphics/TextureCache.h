@@ -1,7 +1,8 @@
 #pragma once
 // Textures of PNG files in the asset root, by plain file name: each file is
-// loaded once, on first ask, and kept until removed. A singleton for the
-// life of the process.
+// loaded once, on first ask, and kept until removed or, once nothing uses it,
+// until the next change of scene (afterFrame). A singleton for the life of
+// the process.
 //
 // A texture loaded while a GL context is current goes to the GPU at once
 // and lets its pixels go (see Texture.h), so what a screen loads while it is
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ptr.h"
 #include "engine/graphics/Texture.h"
@@ -27,6 +29,15 @@ public:
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();
+    // The stage calls this every frame, once the release pool is drained.
+    // In a frame where a new scene took over (the old one is freed by now)
+    // it finds every texture that nothing holds but the caches and that no
+    // picture holds for the running screen or the run (see Pictures.h);
+    // from then on it lets go of one of them a frame, the largest first, if
+    // still unused, so that texture memory follows the screen shown and no
+    // frame pays the driver for freeing them all. What is let go loads
+    // again when next asked for.
+    void afterFrame(bool sceneChanged);
     // Texture memory of the textures held now, at 4 bytes a pixel (what the
     // GPU holds for them, or will once they are drawn).
     std::size_t bytes() const;
@@ -40,6 +51,7 @@ public:
 
 private:
     std::map<std::string, Ptr<Texture>, std::less<>> textures_;
+    std::vector<std::string> unused_; // files to let go, the next last
 };
 
 } // namespace engine

@@ -27,9 +27,14 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255)); }
 
-// Settings of the preloaded particle files, by file name.
-std::map<std::string, ParticleConfig, std::less<>>& preloaded() {
-    static std::map<std::string, ParticleConfig, std::less<>> configs;
+// Settings of the preloaded particle files, by file name, and whether their
+// picture could be had.
+struct Preloaded {
+    ParticleConfig config;
+    bool pictured = false;
+};
+std::map<std::string, Preloaded, std::less<>>& preloaded() {
+    static std::map<std::string, Preloaded, std::less<>> configs;
     return configs;
 }
 
@@ -44,18 +49,24 @@ std::optional<ParticleConfig> decoded(std::string_view text, const std::string& 
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    if (auto it = preloaded().find(file); it != preloaded().end()) return createWithConfig(it->second, file);
+    if (auto it = preloaded().find(file); it != preloaded().end()) return createWithConfig(it->second.config, file);
     auto text = readAssetText(file, kTag);
     return text ? createWithText(*text, file) : nullptr;
 }
 
 bool ParticleSystem::preload(const std::string& file) {
-    if (preloaded().contains(file)) return true;
+    // The picture is held for the screen asking (Pictures::preload), each time
+    // a screen asks; one that could not be had is not asked for again.
+    if (auto it = preloaded().find(file); it != preloaded().end()) {
+        if (it->second.pictured) Pictures::shared().preload({it->second.config.texture});
+        return true;
+    }
     auto text = readAssetText(file, kTag);
     auto config = text ? decoded(*text, file) : std::nullopt;
     if (!config) return false;
     const bool pictured = formats::FilePictures(kTag, file).find(config->texture, "the emitter").has_value();
-    preloaded().emplace(file, std::move(*config));
+    if (pictured) Pictures::shared().preload({config->texture});
+    preloaded().emplace(file, Preloaded{std::move(*config), pictured});
     return pictured;
 }
 

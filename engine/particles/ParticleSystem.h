@@ -42,7 +42,8 @@ public:
     // an emitter made from it later (a burst every few seconds) costs no
     // file reading or picture decoding in that frame. Screens and rooms call
     // it when they are built. The settings are kept for the whole run, by
-    // file name. False after one log line when the file is faulty (nothing
+    // file name; the picture is held for the screen being built, as
+    // Pictures::preload holds it (each call holds it anew). False after one log line when the file is faulty (nothing
     // is kept then) or its picture cannot be had (the settings are kept:
     // emitters of it run unseen, as those made by create do).
     static bool preload(const std::string& file);
