@@ -113,7 +113,7 @@ bool MenuLayer::pressUnfolded(Vec2 at) {
         GameSoundManager::getInstance()->stopAllEffect();
     } else if (GameOther::getIsClickNode(photoMenuSprite, at)) {
         play(assets::kPhotoEffect);
-        addChild(PrintScreen::create());
+        PrintScreen::openIn(this);
     } else if (GameOther::getIsClickNode(starMenuSprite, at)) {
         play(assets::kButtonEffect);
     } else if (GameOther::getIsClickNode(backMenuSprite, at)) {

@@ -1,5 +1,7 @@
 #include "toolkit/PrintScreen.h"
 
+#include <algorithm>
+
 #include "assets/toolkit/names.h"
 #include "engine/core/Stage.h"
 #include "toolkit/ADManager.h"
@@ -12,6 +14,24 @@ PrintScreen* PrintScreen::create() {
     auto* frame = autoreleased(new PrintScreen());
     frame->setClassName("PrintScreen");
     return frame;
+}
+
+PrintScreen* PrintScreen::openIn(Node* holder) {
+    PrintScreen* frame = create();
+    if (!holder) return frame;
+    frame->holderZ_ = holder->localZOrder();
+    if (Node* room = holder->parent()) {
+        int front = frame->holderZ_;
+        for (const Node* sibling : room->children()) front = std::max(front, sibling->localZOrder());
+        holder->setLocalZOrder(front); // last among the front-most: drawn over all of them
+    }
+    holder->addChild(frame);
+    return frame;
+}
+
+void PrintScreen::close() {
+    if (Node* holder = parent()) holder->setLocalZOrder(holderZ_);
+    removeFromParent();
 }
 
 void PrintScreen::onEnter() {
@@ -59,7 +79,7 @@ void PrintScreen::buildFrame() {
 bool PrintScreen::onTouchBegan(Touch* touch) {
     const Vec2 at = touch->location();
     if (GameOther::getIsClickNode(close_, at)) {
-        removeFromParent();
+        close();
     } else if (GameOther::getIsClickNode(share_, at)) {
         PrintScreenManager::getInstance()->sharePrintScreen();
     } else if (GameOther::getIsClickNode(photos_, at)) {

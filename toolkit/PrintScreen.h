@@ -9,6 +9,10 @@
 class PrintScreen : public GameMediator {
 public:
     static PrintScreen* create();
+    // A new frame added to `holder` (the menu). While the frame shows, the
+    // holder is drawn in front of its siblings: a room may add layers after
+    // its menu (the yard's task bar), and the frame covers the whole room.
+    static PrintScreen* openIn(engine::Node* holder);
 
     void onEnter() override;
     void onExit() override;
@@ -17,9 +21,11 @@ public:
 private:
     PrintScreen() = default;
     void buildFrame();
+    void close();
 
     engine::Sprite* close_ = nullptr;
     engine::Sprite* share_ = nullptr;
     engine::Sprite* photos_ = nullptr;
     engine::Sprite* email_ = nullptr;
+    int holderZ_ = 0; // the holder's drawing order before the frame came
 };

@@ -112,9 +112,10 @@ MENU = {  # picture -> (colours, sign)
 }
 
 
-def menu_button(colours, sign):
-    c = Canvas(100, 100)
-    T.round_button(c, 48, 48, 42, colours, sign)
+def menu_button(colours, sign, size=100):
+    c = Canvas(size, size)
+    k = size / 100
+    T.round_button(c, 48 * k, 48 * k, 42 * k, colours, sign)
     return c
 
 
@@ -183,7 +184,8 @@ def jobs(ctx):
            wpjobs.picture(N.kArrow, guide_arrow()),
            wpjobs.picture(N.kPhotoBackground, photo_backdrop()),
            wpjobs.picture(N.kPhotoPanel, white_pixel()),
-           wpjobs.picture(N.kPhotoClose, menu_button(P.RED, T.cross)),
+           # centred 30 points in from the window's corner: small enough to lie wholly inside
+           wpjobs.picture(N.kPhotoClose, menu_button(P.RED, T.cross, size=60)),
            wpjobs.picture(N.kPhotoEmail, menu_button(P.BLUE, _icon_mail)),
            wpjobs.picture(N.kPhotoShare, menu_button(P.PURPLE, _icon_share)),
            wpjobs.picture(N.kPhotoSave, menu_button(P.GREEN, _icon_save)),

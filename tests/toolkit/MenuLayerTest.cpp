@@ -180,4 +180,28 @@ TEST_F(Menu, PhotoOpensTheFrameInsideTheMenu) {
     EXPECT_TRUE(frame);
 }
 
+TEST_F(Menu, ThePhotoFrameCoversWhatTheRoomAddedAfterItsMenu) {
+    pictures({{"print_bg.png", 1024, 768}, {"print_close.png", 60, 60}});
+    Node* bar = Node::create(); // a task bar the room adds after its menu
+    scene_->addChild(bar);
+    Node* carried = Node::create(); // a carried copy, in front of the room
+    scene_->addChild(carried, 1);
+    press(MenuLayer::XMenuSprite);
+    app_->step(1 + frames(1));
+    ASSERT_TRUE(press(MenuLayer::photoMenuSprite));
+    EXPECT_EQ(scene_->children().back(), menu_); // drawn over both
+
+    PrintScreen* photoFrame = nullptr;
+    for (Node* c : menu_->children()) {
+        if (auto* f = dynamic_cast<PrintScreen*>(c)) photoFrame = f;
+    }
+    ASSERT_NE(photoFrame, nullptr);
+    Touch t;
+    t.begin(1, {1024 - 30, 768 - 30}); // its close button
+    photoFrame->onTouchBegan(&t);
+    app_->step();
+    EXPECT_EQ(menu_->localZOrder(), 0); // closed: the menu is back among the room's layers
+    EXPECT_EQ(scene_->children().back(), carried);
+}
+
 } // namespace
