@@ -19,7 +19,6 @@ public:
     bool menuButton(engine::Touch* touch, bool fold, bool hideToggle);
 
     bool isUnfolded() const { return homeMenuSprite != nullptr; }
-    bool isBusy() const { return busy_; }
 
     // The buttons, children of the live menu; a new menu resets them.
     static engine::Sprite* XMenuSprite;

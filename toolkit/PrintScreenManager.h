@@ -25,8 +25,6 @@ public:
     // Calls the host method of the current mode.
     void savePrintScreening();
 
-    bool isSaved() const { return saved_; }
-
 private:
     PrintScreenManager() = default;
 

@@ -22,8 +22,6 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     double duration() const { return duration_; }
-    // Repeat-forever actions never finish and only run at the top level.
-    virtual bool isEndless() const { return false; }
 
     // The node the action works on, set by start().
     Node* target() const { return target_; }

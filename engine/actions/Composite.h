@@ -70,7 +70,6 @@ private:
 class RepeatForever final : public CompositeAction {
 public:
     static RepeatForever* create(Action* part);
-    bool isEndless() const override { return true; }
     void start(Node* target) override;
     void update(double t) override;
     void stop() override;

@@ -39,8 +39,6 @@ public:
     void reset();
 
     std::size_t listenerCount() const { return listeners_.size(); }
-    // Whether a touch is down and claimed.
-    bool hasActiveTouch() const { return active_; }
 
 private:
     enum class Kind { Began, Moved, Ended, Cancelled, KeyPressed, KeyReleased };
