@@ -7,6 +7,7 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "framework/ListIconMediator.h"
+#include "framework/ListMediator.h"
 #include "assets/arranging/names.h"
 #include "assets/sounds/names.h"
 #include "rooms/arranging/Room_Arranging.h"
@@ -179,9 +180,11 @@ bool Room_Arranging::toolsFuncItems(Touch* touch, Sprite* picture, Node* spot, c
 }
 
 void Room_Arranging::rebuildStrip() {
-    // An entry pulled out of the strip (or its copy gliding back) keeps the
-    // strip until it is let go: the list must not go from under the finger.
-    if (dropIcon()) {
+    // A finger on the strip (resting, scrolling or pulling an entry out) and
+    // a copy gliding back keep the strip until they are done: the list must
+    // not go from under the finger.
+    const ListMediator* strip = stripList();
+    if (dropIcon() || (strip && strip->tableView() && strip->tableView()->isDragging())) {
         runAction(Sequence::create({Delay::create(0.1), CallFunc::create([this] { rebuildStrip(); })}));
         return;
     }

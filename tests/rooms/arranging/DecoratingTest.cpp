@@ -125,6 +125,29 @@ TEST_F(Decorating, ACategoryPulledWhileTheStripWaitsToBeRebuiltStillReachesTheRo
     EXPECT_EQ(room_->stripList()->entries().size(), 9u);
 }
 
+// A finger that rests on the next entry while the rebuild falls due, and
+// only then pulls it out, still places it: the strip waits for the finger.
+TEST_F(Decorating, AFingerRestingOnTheStripWhenItIsDueToBeRebuiltStillPlacesItsEntry) {
+    const DecorationGroup& knives = *groupOfListType(2);
+    const DecorationGroup& glasses = *groupOfListType(7);
+    dragOut(entry(room_->stripList(), knives.stripPicture), middleOf(group("daozi")->childByTag(576)), false);
+    GameListIconMediator* glass = entry(room_->stripList(), glasses.stripPicture);
+    ASSERT_NE(glass, nullptr);
+    const Vec2 from = glass->picture()->worldPosition(), to = middleOf(group("gaojiaobei")->childByTag(684));
+    app_->touchDown(from);
+    app_->step(frames(0.4));
+    for (int i = 1; i <= 12; ++i) {
+        app_->touchMove(i <= 2 ? from + Vec2{0, 20.0f * i} : from + Vec2{0, 40} + (to - from - Vec2{0, 40}) * ((i - 2) / 10.0f));
+        app_->step();
+    }
+    app_->touchUp(to);
+    app_->step(frames(0.5));
+    EXPECT_EQ(room_->placedCategories(), (std::vector<int>{knives.categoryIndex, glasses.categoryIndex}));
+    EXPECT_EQ(room_->dropIcon(), nullptr);
+    ASSERT_NE(room_->stripList(), nullptr);
+    EXPECT_EQ(entry(room_->stripList(), glasses.stripPicture), nullptr);
+}
+
 TEST_F(Decorating, TheEleventhPlacementEndsTheStripAndStartsTheGuide) {
     const float barY = room_->categoryBar()->position().y, roomY = room_->tableLayout()->position().y;
     placeAll();
