@@ -35,6 +35,20 @@ CompositeAction::~CompositeAction() {
     for (Action* p : parts_) p->release();
 }
 
+bool CompositeAction::stepPart(Action* part, bool& started, double begin, double now, double t) {
+    if (!started) {
+        started = true;
+        part->start(target());
+    }
+    const double d = part->duration();
+    const double p = d > 0 ? progress(now - begin, d) : 1.0;
+    const bool reached = t >= 1.0 || p >= 1.0;
+    part->update(reached ? 1.0 : p);
+    if (!reached || halted_) return false;
+    part->stop();
+    return true;
+}
+
 // ---- sequence -------------------------------------------------------------
 
 Sequence* Sequence::create(std::initializer_list<Action*> parts) { return create(std::vector<Action*>(parts)); }
@@ -65,16 +79,7 @@ void Sequence::update(double t) {
     // A call-back part may stop this sequence; check after every part.
     while (current_ < parts_.size()) {
         Action* part = parts_[current_];
-        if (!currentStarted_) {
-            currentStarted_ = true;
-            part->start(target());
-        }
-        const double begin = ends_[current_] - part->duration();
-        const double p = part->duration() > 0 ? progress(now - begin, part->duration()) : 1.0;
-        const bool reached = t >= 1.0 || p >= 1.0;
-        part->update(reached ? 1.0 : p);
-        if (!reached || halted_) break;
-        part->stop();
+        if (!stepPart(part, currentStarted_, ends_[current_] - part->duration(), now, t)) break;
         ++current_;
         currentStarted_ = false;
     }
@@ -143,18 +148,9 @@ void Repeat::start(Node* target) {
 
 void Repeat::update(double t) {
     Action* part = parts_[0];
-    const double d = part->duration();
     const double now = std::min(t, 1.0) * duration();
     while (cycle_ < times_) {
-        if (!partStarted_) {
-            partStarted_ = true;
-            part->start(target());
-        }
-        const double p = d > 0 ? progress(now - d * cycle_, d) : 1.0;
-        const bool reached = t >= 1.0 || p >= 1.0;
-        part->update(reached ? 1.0 : p);
-        if (!reached || halted_) break;
-        part->stop();
+        if (!stepPart(part, partStarted_, part->duration() * cycle_, now, t)) break;
         ++cycle_;
         partStarted_ = false;
     }

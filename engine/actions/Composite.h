@@ -15,6 +15,11 @@ class CompositeAction : public Action {
 protected:
     CompositeAction(double duration, std::vector<Action*> parts);
     ~CompositeAction() override;
+    // Steps `part`, which runs from time `begin` for its duration, to this
+    // action's time `now` (`t` its progress), starting it first unless
+    // `started`. True once the part has finished and been stopped; false
+    // while it runs on, or when a call-back in it stopped this action.
+    bool stepPart(Action* part, bool& started, double begin, double now, double t);
     std::vector<Action*> parts_;
     // Set by stop(): a call-back part stopped this action mid-update, so the
     // parts after it must not run.
