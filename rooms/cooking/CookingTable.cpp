@@ -60,6 +60,10 @@ bool Room_Cooking::chooseRecipe(const std::string& name) {
         recipe = _teaNode;
     }
     if (!recipe) return false;
+    // A food still flying to the table lands first: the kitchen tells the
+    // recipe in use by which recipe node shows, and the same food chosen
+    // again reuses the flying item.
+    landFoodsOnTheirWay();
     _recipeNode = recipe;
     _step = 32;
     recipe->setVisible(true);
@@ -160,13 +164,13 @@ void Room_Cooking::screenMoveRightX() {
         Node* to = rootChild(place);
         if (!item || !to) return;
         const Vec2 destination = to->position();
-        _arriving[&counter] = [this, recipe, item, destination, &counter, settle] {
+        _arriving[&counter] = {item, [this, recipe, item, destination, &counter, settle] {
             countFood(counter);
             calcItemCount();
             show(recipe, false);
             settle(item, destination);
             setguashiVisiable(true, true);
-        };
+        }};
         item->runAction(Sequence::create({Delay::create(delay), MoveTo::create(seconds, destination),
                                           CallFunc::create([this, destination, &counter] {
                                               yanhuaParticleEffect(_layoutRoot, destination);
@@ -254,13 +258,21 @@ void Room_Cooking::hintNextFood(double after) {
 void Room_Cooking::arrive(const int* counter) {
     auto found = _arriving.find(counter);
     if (found == _arriving.end()) return;
-    const std::function<void()> arrival = std::move(found->second);
+    const std::function<void()> arrival = std::move(found->second.arrival);
     _arriving.erase(found);
     arrival();
 }
 
+void Room_Cooking::landFoodsOnTheirWay() {
+    while (!_arriving.empty()) {
+        const auto first = _arriving.begin();
+        first->second.item->stopAllActions();
+        arrive(first->first);
+    }
+}
+
 void Room_Cooking::handOff() {
-    while (!_arriving.empty()) arrive(_arriving.begin()->first);
+    landFoodsOnTheirWay();
     if (GameOther::_dangaoCount > 0 && GameOther::_bingjilingCount > 0 && GameOther::_quqiCount > 0 &&
         GameOther::_guozhCount > 0 && GameOther::_chayeCount > 0) {
         StartScene::isFoodEnough = true; // never set back here

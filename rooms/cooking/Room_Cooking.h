@@ -202,6 +202,8 @@ private:
     void hintNextFood(double after);
     // The food of that counter reaches the table, if it is on its way.
     void arrive(const int* counter);
+    // Every food still on its way reaches the table now, its flight stopped.
+    void landFoodsOnTheirWay();
     void handOff();
 
     float _homeX = 0;
@@ -229,6 +231,11 @@ private:
     int _jamIndex = 0;
     engine::Node* _layoutRoot = nullptr; // child of the room; the nodes above are in it
     engine::Node* _recipeNode = nullptr;
-    // Finished foods flying to the table: their arrival, by their counter.
-    std::map<const int*, std::function<void()>> _arriving;
+    // Finished foods flying to the table, by their counter: the flying item
+    // (a child of its recipe node) and its arrival.
+    struct OnItsWay {
+        engine::Node* item;
+        std::function<void()> arrival;
+    };
+    std::map<const int*, OnItsWay> _arriving;
 };

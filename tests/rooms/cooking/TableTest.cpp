@@ -78,6 +78,70 @@ TEST_F(KitchenTable, ACakeStillOnItsWayWhenTheKitchenIsLeftIsMade) {
     EXPECT_TRUE(shown(rootChild(assets::kCakeBadge)->childByName(assets::kBadgeDigits[1])));
 }
 
+// A food is chosen while the last one still flies to the table, the same
+// food again or another: the flying one lands at once, counted, and the
+// chosen recipe starts as from a quiet table (its first item is hinted and
+// goes in, the next is hinted).
+struct ChosenInFlight {
+    const char* name;
+    bool cakeFlies; // else the cookies
+    const char* place;
+    const char* recipe;
+    const char* first;
+    const char* second;
+    const char* target;
+    double slide;
+};
+
+void PrintTo(const ChosenInFlight& c, std::ostream* os) { *os << c.name; }
+
+class ChoosingWhileAFoodFlies : public KitchenRun, public ::testing::WithParamInterface<ChosenInFlight> {
+protected:
+    // The item of the recipe's first page, or anywhere in it (the tea has no pages).
+    static Node* item(const char* recipeName, const char* name) {
+        Node* page = in(recipeName, assets::kKitchenPages[0]);
+        Node* onPage = page ? page->childByName(name) : nullptr;
+        return onPage ? onPage : in(recipeName, name);
+    }
+};
+
+TEST_P(ChoosingWhileAFoodFlies, LandsItAndStartsTheChosenRecipe) {
+    const ChosenInFlight& c = GetParam();
+    int& flying = c.cakeFlies ? GameOther::_dangaoCount : GameOther::_quqiCount;
+    if (c.cakeFlies) {
+        creamReady();
+        frost();
+        toppings();
+    } else {
+        cookiesToThePlate(0);
+        for (int jam = 0; jam < 3; ++jam) spreadJam(jam, 0, jam);
+    }
+    while (room()->step() != 31) app_->step();
+    wait(c.cakeFlies ? 1.6 : 0.2); // the cake's place has slid onto the screen
+    ASSERT_EQ(flying, 0) << "still flying";
+    tap(middleOf(rootChild(c.place)));
+    EXPECT_EQ(flying, 1);
+    EXPECT_TRUE(shown(rootChild(c.cakeFlies ? assets::kCakeCopy : assets::kCookieCopy)));
+    wait(c.slide);
+    EXPECT_EQ(room()->step(), 32);
+    ASSERT_TRUE(shown(recipe(c.recipe)));
+    ASSERT_TRUE(wobbles(item(c.recipe, c.first)));
+    drag(item(c.recipe, c.first), in(c.recipe, c.target));
+    wait(2.4);
+    EXPECT_TRUE(wobbles(item(c.recipe, c.second)));
+    EXPECT_EQ(flying, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChoosingWhileAFoodFlies,
+    ::testing::Values(ChosenInFlight{"cookiesAgain", false, assets::kCookiePlace, assets::kCookieRecipe, assets::kEggBasket,
+                                     assets::kWheatFlour, assets::kKitchenBowl, 0.1},
+                      ChosenInFlight{"teaAfterCookies", false, assets::kTableTeapot, assets::kTeaRecipe,
+                                     assets::kTeaLeafCup, assets::kTeaWater, assets::kPot, 0.1},
+                      ChosenInFlight{"cakeAgain", true, assets::kCakePlace, assets::kCakeRecipe, assets::kEggBasket,
+                                     assets::kFlour, assets::kKitchenBowl, 2.1}),
+    [](const ::testing::TestParamInfo<ChosenInFlight>& c) { return std::string(c.param.name); });
+
 struct Counts {
     int cake, iceCream, cookies, juice, tea;
     bool enough;
