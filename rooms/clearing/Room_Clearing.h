@@ -87,8 +87,11 @@ public:
     void zoomBack(engine::Vec2 to, std::function<void()> then);
     // The trash box slides in (once), with its zoom.
     void lajixiangMoveIn();
-    // A pulsing arrow pointing at `p` in the layout root; touches pass it by.
+    // A pulsing arrow whose tip lies on `p` in the layout root; touches pass it by.
     engine::Sprite* createLajiArrow(engine::Vec2 p);
+    // Such an arrow pointing at `thing` (a child of the layout root, or of a
+    // group that shares its frame), named after it.
+    engine::Sprite* arrowOn(engine::Node* thing);
     void setLajiArrowVisiable(bool visible);
     // The hint arrow: 0 the lamp, 1 the leaf pile, 2 the mud.
     void setFuncArrow(int index);

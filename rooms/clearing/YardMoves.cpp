@@ -1,7 +1,7 @@
 // Tools sliding in, the yard zooming in on a task and back, and the arrows
 // that point at what to do.
 
-#include <cmath>
+#include <algorithm>
 
 #include "assets/clearing/names.h"
 #include "assets/toolkit/names.h"
@@ -72,13 +72,25 @@ void Room_Clearing::lajixiangMoveIn() {
 Sprite* Room_Clearing::createLajiArrow(Vec2 p) {
     Sprite* arrow = Sprite::create(assets::kArrow);
     arrow->setName(GameOther::kNoClickName);
-    const Size s = arrow->contentSize();
-    arrow->setPosition(p.x + s.width - 15, std::trunc(p.y - s.height * 0.5f));
-    arrow->setRotation(225);
+    // The picture points right, its tip the middle of its right edge: the
+    // arrow stands on its tip, so that it points at `p` however it pulses.
+    arrow->setAnchorPoint({1, 0.5f});
+    arrow->setPosition(p);
+    arrow->setRotation(225); // up and to the left
     _node->addChild(arrow, yard::kArrowZ);
     const float scale = arrow->scale();
     arrow->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(0.3, scale + 0.2f), ScaleTo::create(0.3, scale - 0.2f)})));
+    return arrow;
+}
+
+Sprite* Room_Clearing::arrowOn(Node* thing) {
+    // Its tip a little off the thing's middle, towards the corner the arrow
+    // comes from: on even a thin thing, which stays in sight by the arrow's head.
+    const Size s = thing->contentSize();
+    const float inset = std::min(s.width * thing->scaleX(), s.height * thing->scaleY()) * 0.1f;
+    Sprite* arrow = createLajiArrow(thing->position() + Vec2{inset, -inset});
+    arrow->setName(thing->name());
     return arrow;
 }
 
@@ -107,9 +119,7 @@ void Room_Clearing::zangdongxiStartFunc() {
     clearArrowAndHand();
     if (Node* dirt = yardChild(assets::kDirtNode)) {
         for (Node* spot : dirt->children()) {
-            Sprite* arrow = createLajiArrow(spot->position());
-            arrow->setName(spot->name());
-            dirtArrows.emplace_back(arrow);
+            dirtArrows.emplace_back(arrowOn(spot));
         }
     }
     _funcIndex = yard::kDirtTask;

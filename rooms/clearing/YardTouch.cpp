@@ -118,11 +118,7 @@ bool Room_Clearing::onTouchBegan(Touch* touch) {
         }
         if (piece) {
             if (!trashArrowsMade) {
-                for (Node* each : trash->children()) {
-                    Sprite* arrow = createLajiArrow(each->position());
-                    arrow->setName(each->name());
-                    trashArrows.emplace_back(arrow);
-                }
+                for (Node* each : trash->children()) trashArrows.emplace_back(arrowOn(each));
                 trashArrowsMade = true;
             }
             delQuestJindutiaoEffect();
@@ -189,11 +185,7 @@ void Room_Clearing::decodeGameEffect(Touch* touch) {
 void Room_Clearing::openJigsaw(Node* furniture, bool chair) {
     if (!tableArrowsMade) {
         for (const char* name : {assets::kChairHeapNode, assets::kTableHeapNode}) {
-            Node* piece = yardChild(name);
-            if (!piece) continue;
-            Sprite* arrow = createLajiArrow(piece->position());
-            arrow->setName(name);
-            zhuoyiArrowVector.emplace_back(arrow);
+            if (Node* piece = yardChild(name)) zhuoyiArrowVector.emplace_back(arrowOn(piece));
         }
         tableArrowsMade = true;
     }

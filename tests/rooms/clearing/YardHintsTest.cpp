@@ -70,6 +70,40 @@ TEST_F(Yard, NoHandShowsTheWayWhileSomethingIsHeld) {
     wait(0.5);
 }
 
+// ---- arrows --------------------------------------------------------------------------
+
+// Each arrow's tip (the middle of its picture's right edge) lies on the thing
+// of its name in `group` (or among the layout root's children).
+void expectTipsOn(const std::vector<Ptr<Sprite>>& arrows, const char* group) {
+    ASSERT_FALSE(arrows.empty());
+    for (const auto& arrow : arrows) {
+        Node* thing = group ? node(group)->childByName(arrow->name()) : node(arrow->name().c_str());
+        ASSERT_NE(thing, nullptr) << arrow->name();
+        const Size a = arrow->contentSize();
+        const Vec2 tip = thing->convertToNodeSpace(arrow->convertToWorldSpace({a.width, a.height * 0.5f}));
+        const Size s = thing->contentSize();
+        EXPECT_TRUE(Rect(0, 0, s.width, s.height).contains(tip))
+            << arrow->name() << ": the tip at (" << tip.x << ", " << tip.y << ") in a thing of " << s.width << " x "
+            << s.height;
+    }
+}
+
+TEST_F(Yard, TheTrashArrowsPointAtTheirPiecesOnceTheYardHasZoomedIn) {
+    touch(children(assets::kTrashNode)[0]);
+    expectTipsOn(yard()->trashArrows, assets::kTrashNode);
+}
+
+TEST_F(Yard, TheDirtArrowsPointAtTheirSpotsOnceTheYardHasZoomedIn) {
+    yard()->zangdongxiStartFunc(); // as the spell over the chair and the table does
+    wait(1.1);
+    expectTipsOn(yard()->dirtArrows, assets::kDirtNode);
+}
+
+TEST_F(Yard, TheFurnitureArrowsPointAtTheChairAndTheTable) {
+    openJigsaw(true);
+    expectTipsOn(Room_Clearing::zhuoyiArrowVector, nullptr);
+}
+
 // ---- drawing order ---------------------------------------------------------------
 
 // Every node of the scene in the order it is drawn.
