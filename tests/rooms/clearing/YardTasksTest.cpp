@@ -1,5 +1,6 @@
 // Each task of the yard from the touch that starts it to its last step.
 
+#include <algorithm>
 #include <cmath>
 
 #include "YardFixture.h"
@@ -42,6 +43,22 @@ TEST_P(TrashInAnyOrder, EachPieceLandsInTheBoxAndTheLastEndsTheTask) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, TrashInAnyOrder,
                          ::testing::Values(std::vector<int>{0, 1, 2, 3, 4}, std::vector<int>{4, 2, 0, 3, 1}));
+
+// Both in the layout root's frame (the pieces' group shares it).
+float overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+TEST_F(Yard, TheTrashBoxComesInBesideThePiecesNotOverThem) {
+    touch(children(assets::kTrashNode)[0]);
+    const Rect box = node(assets::kTrashBoxNode)->boundingBox();
+    for (Node* piece : children(assets::kTrashNode)) {
+        const Rect p = piece->boundingBox();
+        EXPECT_LT(overlap(box, p), p.size.width * p.size.height / 8) << piece->name() << " is under the box";
+    }
+}
 
 // ---- dirt ------------------------------------------------------------------------------
 
