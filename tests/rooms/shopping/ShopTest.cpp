@@ -162,6 +162,34 @@ TEST_F(OpenShop, AGoodDroppedOutsideTheBasketFliesBackToItsShelf) {
     EXPECT_EQ(room()->purchases(), 1);
 }
 
+// The whole drawn glass takes the finger, not only its stem: a child takes
+// it by the bowl as often as by the foot.
+TEST_F(OpenShop, TheGlassIsTakenByItsBowlItsStemOrItsFoot) {
+    const std::string glass = "gaojiaobei_shangcheng";
+    tap(kFloor); // the pan stops: a touch that missed the glass would swipe
+    bringIntoView(glass);
+    const struct {
+        const char* part;
+        Vec2 at; // in the picture, from its bottom-left corner (90 x 160)
+    } parts[] = {{"rim", {45, 138}}, {"bowl", {45, 105}}, {"bowl's left side", {24, 118}}, {"stem", {45, 45}}, {"foot", {30, 10}}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.part);
+        const Vec2 from = good(glass)->convertToWorldSpace(p.at);
+        const float x = shelvesX();
+        app_->touchDown(from);
+        app_->step();
+        app_->touchMove(from + Vec2{-10, -10});
+        app_->step();
+        EXPECT_NE(room()->dropIcon(), nullptr) << "the glass is in hand";
+        app_->touchMove({900, 600});
+        app_->step();
+        app_->touchUp({900, 600});
+        app_->step(frames(0.4));
+        EXPECT_EQ(shelvesX(), x) << "the shelves stay";
+        EXPECT_TRUE(good(glass)->isVisible()) << "back on its shelf";
+    }
+}
+
 TEST_F(OpenShop, TheBasketRefusesAGoodThatIsNotOnTheListAndShakesNo) {
     bringIntoView("dangaojia_shangcheng");
     drag(middleOf(good("dangaojia_shangcheng")), basket());
