@@ -32,13 +32,22 @@ class Kind:
         return c
 
     def spot(self):
-        """Where the kind goes: its default's shape as a pale silhouette."""
+        """Where the kind goes: its default's outline, a white line with a
+        soft violet edge round a faint white inside, so the places of several
+        kinds that overlap still read one by one."""
         c = Canvas(*self.size)
-        c.defs.append('<filter id="pale"><feFlood flood-color="#FFFFFF"/>'
-                      '<feComposite in2="SourceAlpha" operator="in"/></filter>')
-        c.raw('<g filter="url(#pale)" opacity="0.55">')
-        self.draw(c, *self.foot, self.scale, 0)
-        c.raw("</g>")
+        c.defs.append('<filter id="inside"><feFlood flood-color="#FFFFFF"/>'
+                      '<feComposite in2="SourceAlpha" operator="in"/></filter>'
+                      f'<filter id="line"><feMorphology in="SourceAlpha" operator="erode" radius="{GHOST_LINE}" result="in"/>'
+                      '<feComposite in="SourceAlpha" in2="in" operator="out" result="ring"/>'
+                      '<feFlood flood-color="#FFFFFF"/><feComposite in2="ring" operator="in"/></filter>'
+                      f'<filter id="edge"><feMorphology in="SourceAlpha" operator="dilate" radius="{GHOST_EDGE}" result="out"/>'
+                      '<feComposite in="out" in2="SourceAlpha" operator="out" result="band"/>'
+                      f'<feFlood flood-color="{P.PURPLE[1]}"/><feComposite in2="band" operator="in"/></filter>')
+        for layer, opacity in (("inside", 0.2), ("edge", 0.45), ("line", 0.95)):
+            c.raw(f'<g filter="url(#{layer})" opacity="{opacity}">')
+            self.draw(c, *self.foot, self.scale, 0)
+            c.raw("</g>")
         return c
 
     def icon(self, variant, tile, lean=0):
@@ -76,6 +85,8 @@ KINDS = {
     "guanmu": Kind(lambda c, x, y, s, i: G.BUSHES[i](c, x, y, s), (232, 206), (116, 200)),
 }
 
+GHOST_LINE = 2.5  # the white line round a place, inside its shape
+GHOST_EDGE = 2    # the violet edge outside it
 SPOT_SUFFIX = "xuying_buzhi"  # the spot nodes: the group's name, this and a place number from 2
 
 # The strip pictures the list leans by 30 degrees.
