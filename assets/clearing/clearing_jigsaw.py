@@ -26,7 +26,8 @@ MARGIN = 10  # around a piece's part, for its outline
 class Puzzle:
     """One furniture's puzzle: its group, parts, scale, where it is put
     together (the middle of the furniture, in the layout) and where each
-    part lies loose (x, y, rotation)."""
+    part lies loose (x, y, rotation): wholly on the board's cream, off the
+    close button, clear of the other loose parts."""
 
     def __init__(self, group, parts, size, scale, middle, loose, pieces, shadow):
         self.group = group
@@ -82,12 +83,12 @@ class Puzzle:
 # Chair: posts, back slat, top rail, legs, seat. Table: back legs, front legs,
 # stretcher, skirt, top.
 CHAIR = Puzzle("yizi", F.chair_parts(), F.CHAIR_SIZE, 2.2, (512, 400),
-               [(190, 500, 12), (840, 520, -12), (215, 290, -10), (330, 140, 4), (790, 300, 18), (880, 290, -14),
-                (690, 140, -3)],
+               [(190, 505, 12), (840, 472, -8), (215, 300, -10), (330, 162, 4), (735, 300, 10), (850, 290, -8),
+                (680, 158, -2)],
                N.kChairPieces, N.kChairShadow)
 TABLE = Puzzle("zhuozi", F.table_parts(), F.TABLE_SIZE, 1.8, (512, 420),
-               [(180, 520, 10), (850, 520, -10), (200, 320, -14), (830, 320, 12), (770, 135, 3), (512, 625, -2),
-                (340, 135, -4)],
+               [(180, 520, 10), (845, 510, -10), (200, 320, -14), (830, 320, 12), (512, 226, 3), (512, 618, -2),
+                (512, 152, -2)],
                N.kTablePieces, N.kTableShadow)
 
 

@@ -45,6 +45,38 @@ TEST_F(Jigsaw, AHandShowsAPieceItsPlaceUntilTheChildTouches) {
     EXPECT_EQ(jigsaw()->childByTag(GameOther::kSlidingHandTag), nullptr);
 }
 
+class JigsawOfEach : public Jigsaw, public ::testing::WithParamInterface<bool> {};
+
+// The board's cream lies 34 points inside the edges of its picture; a piece's
+// picture has 10 points of room round the piece's outline.
+constexpr float kBoardFrame = 34, kPieceRoom = 10;
+
+Rect inset(const Rect& r, float by) {
+    return {r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by};
+}
+
+TEST_P(JigsawOfEach, EveryLoosePieceStartsOnTheBoardInsideItsFrame) {
+    openJigsaw(GetParam());
+    Node* board = nullptr;
+    for (Node* c : jigsaw()->layoutRoot->children()) {
+        if (auto* s = dynamic_cast<Sprite*>(c); s && s->pictureName() == assets::kJigsawBoard) board = s;
+    }
+    ASSERT_NE(board, nullptr);
+    const Rect cream = inset(board->boundingBox(), kBoardFrame);
+    const Rect close = jigsaw()->layoutRoot->childByName(assets::kJigsawCloseNode)->boundingBox();
+    for (int d = 1; d <= 7; ++d) {
+        const Rect p = inset(piece("_", d)->boundingBox(), kPieceRoom); // the group shares the root's frame
+        const std::string where = "piece " + std::to_string(d) + " at x " + std::to_string(p.minX()) + ".." +
+                                  std::to_string(p.maxX()) + ", y " + std::to_string(p.minY()) + ".." +
+                                  std::to_string(p.maxY());
+        EXPECT_TRUE(cream.contains(p.origin) && cream.contains({p.maxX(), p.maxY()})) << where;
+        EXPECT_FALSE(p.intersects(close)) << where << " is under the close button";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChairAndTable, JigsawOfEach, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& c) { return c.param ? "chair" : "table"; });
+
 TEST_F(Jigsaw, APieceOnAnotherPiecesPlaceDoesNotSnap) {
     openJigsaw(true);
     Node* loose = piece("_", 1);
