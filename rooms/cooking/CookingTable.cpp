@@ -48,11 +48,12 @@ void rememberLook(Node* copy, std::vector<int>& tags) {
 
 bool Room_Cooking::chooseRecipe(const std::string& name) {
     Node* recipe = nullptr;
-    if (name == assets::kCakePlace || name == assets::kCakeCopy) {
+    // An empty place is chosen by its plate and by the faint food waiting on it.
+    if (name == assets::kCakePlace || name == assets::kCakeWaiting || name == assets::kCakeCopy) {
         recipe = _cakeNode;
     } else if (name == assets::kIceCreamPlace || name == assets::kIceCreamCopy) {
         recipe = _iceCreamNode;
-    } else if (name == assets::kCookiePlace || name == assets::kCookieCopy) {
+    } else if (name == assets::kCookiePlace || name == assets::kCookiesWaiting || name == assets::kCookieCopy) {
         recipe = _cookieNode;
     } else if (name == assets::kJuicePlace || name == assets::kJuiceCopy) {
         recipe = _juiceNode;

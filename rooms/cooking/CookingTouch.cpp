@@ -43,6 +43,14 @@ std::vector<Node*> frontToBack(Node* parent) {
 // What lies in a bowl is never dragged.
 bool routed(const std::string& name) { return !contains(name, kInBowlMark); }
 
+// An appliance or a table item is touched on itself or on what it shows on
+// it: the baked cake in the oven's tray, the food on a finished copy.
+bool touchedWithWhatItHolds(Node* item, Vec2 at) {
+    if (GameOther::getIsClickNode(item, at)) return true;
+    return std::any_of(item->children().begin(), item->children().end(),
+                       [at](Node* held) { return GameOther::getIsClickNode(held, at); });
+}
+
 } // namespace
 
 bool Room_Cooking::onTouchBegan(Touch* touch) {
@@ -63,7 +71,7 @@ bool Room_Cooking::onTouchBegan(Touch* touch) {
 
 bool Room_Cooking::layoutRootPass(Touch* touch) {
     for (Node* child : frontToBack(_layoutRoot)) {
-        if (child->name() == kSceneChild || !GameOther::getIsClickNode(child, touch->location())) continue;
+        if (child->name() == kSceneChild || !touchedWithWhatItHolds(child, touch->location())) continue;
         if (decodeTouchFunc(child)) {
             setClickTargetNode(child);
             setMenuLayerTouch(touch);

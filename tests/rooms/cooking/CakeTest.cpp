@@ -125,6 +125,43 @@ TEST_F(Cake, FromTheTableToTheTable) {
     EXPECT_TRUE(played(effects(audio_), assets::kStarBurstEffect));
 }
 
+// A child touches the cake it sees, not the plate or the rack under it:
+// the faint cake waiting on the empty plate, the baked cake in the oven's
+// tray, and the finished cake on the table each take the touch.
+TEST_F(Cake, IsTakenByTheCakeItself) {
+    Node* waiting = rootChild(assets::kCakeWaiting);
+    const Vec2 onWaitingCake = waiting->convertToWorldSpace({waiting->contentSize().width * 0.5f,
+                                                             waiting->contentSize().height * 0.8f});
+    ASSERT_FALSE(GameOther::getIsClickNode(rootChild(assets::kCakePlace), onWaitingCake)) << "above the plate";
+    tap(onWaitingCake);
+    EXPECT_EQ(room()->step(), 32);
+    wait(2.1);
+    firstPage();
+    mix();
+    pourIntoTin();
+    bake();
+
+    Node* tray = rootChild(assets::kOvenTray);
+    const Vec2 onBakedCake = middleOf(tray->childByName(assets::kBakedInTin));
+    ASSERT_FALSE(GameOther::getIsClickNode(tray, onBakedCake)) << "above the rack";
+    drag(onBakedCake, middleOf(plate()));
+    wait(1.7);
+    EXPECT_EQ(room()->step(), 5);
+    EXPECT_TRUE(shown(plate()->childByName(assets::kSponge)));
+
+    secondPage();
+    mix();
+    frost();
+    toppings();
+    wait(3.4);
+    Node* copy = rootChild(assets::kCakeCopy);
+    ASSERT_TRUE(shown(copy));
+    const Vec2 onFinishedCake = middleOf(copy->childByName(assets::kChocolateOnCake)) + Vec2{0, 40};
+    ASSERT_FALSE(GameOther::getIsClickNode(copy, onFinishedCake)) << "above the plate";
+    tap(onFinishedCake);
+    EXPECT_EQ(room()->step(), 32) << "a second cake";
+}
+
 // ---- what is refused ----------------------------------------------------------------
 
 TEST_F(Cake, OnlyTheWobblingItemCanBeTaken) {
