@@ -1,5 +1,6 @@
-"""What the spells bring to the yard: a puff of smoke, a fox and a rabbit
-out of the leaves, butterflies and bees where the trash was.
+"""What the spells bring to the yard: a fox and a rabbit out of the leaves,
+butterflies and bees where the trash was (the smoke they come out of is
+clearing_smoke.py).
 
 The fox and the rabbit are shown at a fifth of their size, so their rigs
 draw them five times as large (a root bone of scale 5) from pictures of
@@ -17,7 +18,6 @@ from clearing import names as N
 FUR = P.ORANGE
 WHITE = P.WHITE
 BUNNY = ("#F4EEF6", "#DCCFE2", "#FFFFFF")
-SMOKE = ("#E9E6F0", "#CFCADB", "#FFFFFF")
 
 
 def _eye(c, x, y, r=5):
@@ -29,34 +29,6 @@ def _picture(draw, w, h):
     c = Canvas(w, h)
     draw(c)
     return c
-
-
-# ---- smoke ------------------------------------------------------------------------------
-
-def puff():
-    c = Canvas(110, 96)
-    c.shape(smooth([(14, 70), (10, 44), (30, 22), (56, 12), (84, 22), (100, 46), (96, 72), (70, 86), (40, 86)]),
-            SMOKE, outline=5, depth=8)
-    for x, y, r in ((40, 40, 12), (70, 52, 9)):
-        c.fill(circle(x, y, r), SMOKE[2], 0.8)
-    return c
-
-
-def smoke():
-    bones = [rig.bone("yan"),
-             rig.bone("yan1", -40, 10, parent="yan", z=1, pictures=[(N.kSmokePuff, 0.5, 0.5)]),
-             rig.bone("yan2", 40, 20, parent="yan", z=2, pictures=[(N.kSmokePuff, 0.5, 0.5)]),
-             rig.bone("yan3", 0, 50, parent="yan", z=3, pictures=[(N.kSmokePuff, 0.5, 0.5)]),
-             rig.bone("yan4", 0, 0, parent="yan", z=4, pictures=[(N.kSmokePuff, 0.5, 0.5)])]
-
-    def burst(dx, dy, delay):
-        hidden = [(0, {"scaleX": 0.1, "scaleY": 0.1, "opacity": 0, "easing": "step"})] if delay else []
-        return hidden + [(delay, {"scaleX": 0.2, "scaleY": 0.2, "easing": "easeOut"}),
-                (delay + 10, {"scaleX": 1.4, "scaleY": 1.3, "x": dx, "y": dy, "easing": "easeIn"}),
-                (40, {"scaleX": 1.8, "scaleY": 1.6, "x": dx * 1.4, "y": dy * 1.6 + 20, "opacity": 0})]
-    move = rig.movement("yanwu", 40, {"yan1": burst(-70, 20, 0), "yan2": burst(70, 30, 2),
-                                      "yan3": burst(0, 90, 4), "yan4": burst(0, 10, 1)})
-    return rig.armature(N.kSmoke, bones, [move])
 
 
 # ---- the fox ------------------------------------------------------------------------------
@@ -244,8 +216,7 @@ def bees():
 
 
 def jobs(ctx):
-    return [wpjobs.picture(N.kSmokePuff, puff()), smoke(),
-            wpjobs.picture(N.kFoxBody, fox_body()), wpjobs.picture(N.kFoxHead, fox_head()),
+    return [wpjobs.picture(N.kFoxBody, fox_body()), wpjobs.picture(N.kFoxHead, fox_head()),
             wpjobs.picture(N.kFoxTail, fox_tail()), wpjobs.picture(N.kFoxLeg, fox_leg()), fox(),
             wpjobs.picture(N.kRabbitBody, rabbit_body()), wpjobs.picture(N.kRabbitHead, rabbit_head()),
             wpjobs.picture(N.kRabbitEar, rabbit_ear()), rabbit(),
