@@ -197,6 +197,11 @@ void Room_Cooking::endFrosting() {
     if (Node* page2 = recipeChild(assets::kKitchenPages[1])) page2->setVisible(false);
     if (Node* page3 = recipeChild(assets::kKitchenPages[2])) page3->setVisible(true);
     setPageShake();
+    // The cream is on the cake now: the bowl empties as the cake's cream shows.
+    Node* bowl = recipeChild(assets::kKitchenBowl);
+    if (Node* cream = bowl ? bowl->childByName(assets::kMochaCream) : nullptr) {
+        cream->runAction(Sequence::create({FadeOut::create(1), Hide::create()}));
+    }
     Node* frosted = recipeChild(assets::kCakePlate) ? recipeChild(assets::kCakePlate)->childByName(assets::kFrosted) : nullptr;
     if (!frosted) return;
     frosted->setOpacity(0);

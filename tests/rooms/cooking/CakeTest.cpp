@@ -107,6 +107,8 @@ TEST_F(Cake, FromTheTableToTheTable) {
     EXPECT_EQ(room()->step(), 8);
     EXPECT_TRUE(shown(plate()->childByName(assets::kFrosted)));
     EXPECT_FALSE(shown(inCake(assets::kKnife))) << "the knife is used up";
+    EXPECT_FALSE(shown(inBowl(assets::kMochaCream))) << "the cream went onto the cake";
+    EXPECT_TRUE(shown(bowl()));
     EXPECT_TRUE(shown(page(3)));
 
     toppings();
