@@ -176,13 +176,24 @@ def _lantern(c, fr, lit):
     c.shape(rrect(cx - 24, bottom - 6, 48, 12, 6), METAL, outline=5, light=False)
 
 
+BED = (165, 238, 138, 46)  # the bed's middle and its radii, in the yard's space
+
+
+def _lamp_post(c, fr):
+    """The post standing in the bed, from its foot to the lantern."""
+    px, base = fr(LAMP_X, 248)
+    _, head = fr(LAMP_X, LANTERN[0])
+    c.shape(rrect(px - 20, base - 22, 40, 26, 8), METAL, outline=5, light=False)
+    c.shape(rrect(px - 8, head, 16, base - head - 16, 7), METAL, outline=5)
+
+
 def lamp_bed():
     """The bare, dry bed and the dark lamp standing in it."""
     w, h = 300, 360
     fr = frame(N.kLampBedNode, w, h)
     c = Canvas(w, h)
-    bx, by = fr(165, 238)
-    bed = ellipse(bx, by, 138, 46)
+    bx, by = fr(*BED[:2])
+    bed = ellipse(bx, by, BED[2], BED[3])
     c.shape(bed, DRY_SOIL, light=False, depth=10)
     for dx, dy, d in ((-70, -8, "l14,10 l-6,12"), (10, 4, "l-12,8 l10,10"), (64, -14, "l12,10 l-4,12"),
                       (-20, -22, "l16,6")):
@@ -190,12 +201,45 @@ def lamp_bed():
     for a in range(0, 360, 24):  # stones around the bed
         r = math.radians(a)
         c.shape(ellipse(bx + 140 * math.cos(r), by + 48 * math.sin(r), 13, 8), P.GREY, outline=4, light=False)
-    px, base = fr(LAMP_X, 248)
-    _, head = fr(LAMP_X, LANTERN[0])
-    c.shape(rrect(px - 20, base - 22, 40, 26, 8), METAL, outline=5, light=False)
-    c.shape(rrect(px - 8, head, 16, base - head - 16, 7), METAL, outline=5)
+    _lamp_post(c, fr)
     _lantern(c, fr, lit=False)
     return c
+
+
+def _over_bed(name, draw):
+    """A picture laid over the bed inside its stones (the lamp's post stays in
+    front): what the shovel and the fertiliser leave on it."""
+    w, h = 2 * BED[2] + 14, 2 * BED[3] + 18
+    fr = frame(name, w, h)
+    c = Canvas(w, h)
+    draw(c, *fr(*BED[:2]))
+    _lamp_post(c, fr)
+    return c
+
+
+def dug_bed():
+    """The bed dug over: dark, loose soil in clods and furrows."""
+    def draw(c, bx, by):
+        c.shape(ellipse(bx, by, BED[2] - 12, BED[3] - 8), SOIL, outline=0, light=False, depth=6)
+        rng = random.Random(7)
+        for _ in range(16):  # clods
+            a, r = rng.uniform(0, 2 * math.pi), math.sqrt(rng.uniform(0.05, 0.8))
+            x, y = bx + (BED[2] - 34) * r * math.cos(a), by + (BED[3] - 18) * r * math.sin(a)
+            c.shape(ellipse(x, y, rng.uniform(7, 11), rng.uniform(4, 6)), SOIL, outline=2.5, light=True, shade=False)
+        for dx, dy in ((-64, -12), (-12, 14), (40, -10), (86, 8)):  # furrows
+            c.curve(f"M{bx + dx - 14},{by + dy} q14,-8 28,0", width=3, colour=SOIL[1])
+    return _over_bed(N.kDugBedNode, draw)
+
+
+def fertilised_bed():
+    """Fertiliser grains sprinkled over the dug bed."""
+    def draw(c, bx, by):
+        rng = random.Random(11)
+        for _ in range(44):
+            a, r = rng.uniform(0, 2 * math.pi), math.sqrt(rng.uniform(0.0, 1.0))
+            x, y = bx + (BED[2] - 30) * r * math.cos(a), by + (BED[3] - 16) * r * math.sin(a)
+            c.shape(circle(x, y, rng.uniform(3, 4.5)), P.CREAM, outline=2, light=False, shade=False)
+    return _over_bed(N.kFertilisedBedNode, draw)
 
 
 def _bulbs():
@@ -421,6 +465,8 @@ def jobs(ctx):
            wpjobs.picture(N.kYardCleanRiver, clean_river()),
            wpjobs.picture(N.kYardRipple, ripple()),
            wpjobs.picture(N.kYardLampBed, lamp_bed()),
+           wpjobs.picture(N.kYardDugBed, dug_bed()),
+           wpjobs.picture(N.kYardFertilisedBed, fertilised_bed()),
            wpjobs.picture(N.kYardLitLamp, lit_lamp()),
            wpjobs.picture(N.kYardLampLight, lamp_light()),
            wpjobs.picture(N.kYardTree, tree()),

@@ -37,6 +37,15 @@ void setFlipped(Node* node, bool flipped) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setFlippedX(flipped);
 }
 
+// What a tool leaves on the lamp's bed comes in while the tool works, so the
+// child sees the bed change before the tree grows.
+void showOnBed(const char* name, double after, double seconds) {
+    Node* over = Room_Clearing::yardChild(name);
+    if (!over) return;
+    over->setOpacity(0);
+    over->runAction(Sequence::create({Delay::create(after), Show::create(), FadeIn::create(seconds)}));
+}
+
 } // namespace
 
 void Room_Clearing::tiltPouringTool(float limit) {
@@ -69,6 +78,7 @@ void Room_Clearing::toolsFuncChanzi(Touch* touch) {
                                             used->removeFromParent();
                                             itemsMoveIn(assets::kYardFertiliser, nullptr);
                                         })}));
+    showOnBed(assets::kDugBedNode, 0.6, 1.4); // from the first dig's soil to the third's
     releaseTool();
 }
 
@@ -94,6 +104,7 @@ void Room_Clearing::pourFertiliser() {
     if (!tipped || !grains) return;
     tipped->setVisible(true);
     grains->setVisible(true);
+    showOnBed(assets::kFertilisedBedNode, 0.4, 2); // as the grains fall
     Ptr<Node> bag(tipped);
     grains->runAction(Sequence::create(
         {createAnimation(), CallFunc::create([this, bag](Node* poured) {

@@ -154,10 +154,16 @@ TEST_F(Yard, TheLampBedIsDugThenFertilisedThenWatered) {
     EXPECT_EQ(Room_Clearing::_funcIndex, yard::kLampTask);
     EXPECT_FLOAT_EQ(Room_Clearing::_node->scaleX(), 1.5f) << "the yard zooms in on the lamp";
     ASSERT_NE(tool(yard::kShovelTool), nullptr);
+    Node* dug = node(assets::kDugBedNode);
+    Node* fertilised = node(assets::kFertilisedBedNode);
+    EXPECT_FALSE(dug->isVisible());
+    EXPECT_FALSE(fertilised->isVisible());
     effects();
     bring(tool(yard::kShovelTool), bed);
     wait(2.1);
     EXPECT_EQ(count(effects(), assets::kShovelEffect), 3);
+    EXPECT_TRUE(dug->isVisible() && dug->opacity() == 255) << "the bed shows it is dug";
+    EXPECT_FALSE(fertilised->isVisible());
     EXPECT_EQ(tool(yard::kFertiliserTool), nullptr) << "the fertiliser comes after the third dig";
     wait(0.3);
     ASSERT_NE(tool(yard::kFertiliserTool), nullptr);
@@ -169,6 +175,7 @@ TEST_F(Yard, TheLampBedIsDugThenFertilisedThenWatered) {
     EXPECT_TRUE(bag->isVisible());
     EXPECT_TRUE(node(assets::kFertiliserGrainsNode)->isVisible());
     wait(2.9); // 13 frames of 0.2 s, then the bag fades out in 0.5 s
+    EXPECT_TRUE(fertilised->isVisible() && fertilised->opacity() == 255) << "the bed shows its fertiliser";
     EXPECT_EQ(tool(yard::kWateringCanTool), nullptr);
     wait(0.2);
     EXPECT_FALSE(bag->isVisible());
