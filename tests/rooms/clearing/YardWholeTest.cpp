@@ -3,12 +3,23 @@
 
 #include "YardFixture.h"
 #include "engine/particles/ParticleSystem.h"
+#include "toolkit/MenuLayer.h"
 #include "toolkit/Progress.h"
 
 namespace yardtest {
 namespace {
 
 using Task = void (YardRun::*)();
+
+// The witch's dialogue box shows `line`.
+bool boxShows(const char* line) {
+    Sprite* box = yard()->dialogueBox.get();
+    for (Node* c : box ? box->children() : std::vector<Node*>{}) {
+        auto* s = dynamic_cast<Sprite*>(c);
+        if (s && s->pictureName() == line) return true;
+    }
+    return false;
+}
 
 class TheWholeYard : public Yard, public ::testing::WithParamInterface<std::vector<Task>> {
 protected:
@@ -24,14 +35,6 @@ protected:
             }
         }
         return seen;
-    }
-    static bool boxShows(const char* line) {
-        Sprite* box = yard()->dialogueBox.get();
-        for (Node* c : box ? box->children() : std::vector<Node*>{}) {
-            auto* s = dynamic_cast<Sprite*>(c);
-            if (s && s->pictureName() == line) return true;
-        }
-        return false;
     }
 };
 
@@ -66,6 +69,39 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<Task>{&YardRun::digMud, &YardRun::clearTrash, &YardRun::rakeLeaves,
                                         &YardRun::tendLamp, &YardRun::mendFurniture}),
     [](const ::testing::TestParamInfo<std::vector<Task>>& c) { return c.index == 0 ? "FurnitureFirst" : "MudFirst"; });
+
+// The yard is built anew on each visit: entered again once clean, it is messy
+// again with the witch's opening lines, to be played once more, and the
+// party keeps its clean yard meanwhile.
+TEST_F(Yard, EnteredAgainOnceCleanItIsPlayedAfreshAndStaysCleanForTheParty) {
+    mendFurniture();
+    tendLamp();
+    rakeLeaves();
+    clearTrash();
+    digMud();
+    ASSERT_TRUE(progress::StartScene::isAllClean);
+    wait(5);
+    tap(MenuLayer::backMenuSprite->worldPosition());
+    wait(2);
+    ASSERT_EQ(screen(), "SelectScene");
+
+    openYard();
+    EXPECT_TRUE(yard()->talking);
+    EXPECT_EQ(yard()->tasksDone, 0);
+    EXPECT_EQ(yard()->doneFlags, 0u);
+    auto* count = static_cast<Sprite*>(yard()->childByTag(yard::kTaskBarTag)->childByTag(yard::kTaskBarTag));
+    EXPECT_EQ(count->pictureName(), assets::kYardTaskCounts[0]);
+    wait(0.6);
+    EXPECT_TRUE(boxShows(assets::kYardOpeningLines[0]));
+    EXPECT_TRUE(node(assets::kChairHeapNode)->isVisible());
+    EXPECT_FALSE(node(assets::kTreeNode)->isVisible());
+    EXPECT_TRUE(progress::StartScene::isAllClean);
+
+    skipDialogue();
+    mendFurniture();
+    expectCounted(2, yard::kFurnitureDone); // the jigsaws' spell and the dirt's
+    EXPECT_TRUE(progress::StartScene::isAllClean);
+}
 
 } // namespace
 } // namespace yardtest
