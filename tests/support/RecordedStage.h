@@ -2,7 +2,7 @@
 // What every game test fixture shares: sound recorded by the null audio
 // engine and host calls recorded by the bridge, set up fresh and put back
 // afterwards (the sound manager's registry and pause switch included), a
-// headless app, a tap, and frame counts at 60 Hz.
+// headless app, a tap, a straight drag, waiting, and frame counts at 60 Hz.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,19 @@ protected:
         app_->touchUp(at);
         app_->step();
     }
+    // A finger goes down on `from`, moves to `to` in `steps` even moves, one
+    // a frame, and lifts.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 20) {
+        app_->touchDown(from);
+        app_->step();
+        for (int i = 1; i <= steps; ++i) {
+            app_->touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            app_->step();
+        }
+        app_->touchUp(to);
+        app_->step();
+    }
+    void wait(double seconds) { app_->step(frames(seconds)); }
     static int frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
 
     std::unique_ptr<engine::HeadlessApp> app_;

@@ -56,7 +56,6 @@ protected:
         ASSERT_NE(yard(), nullptr);
     }
 
-    void wait(double seconds) { app_->step(frames(seconds)); }
     // A spell lasts 3.1 s from its start to the moment its task is counted.
     static constexpr double kSpell = 3.1;
 

@@ -52,20 +52,8 @@ protected:
     static bool wobbles(Node* n) { return n && n->actionByTag(GameDropMediator::kShakeActionTag); }
     static bool shown(Node* n) { return n && n->isVisible(); }
 
-    // A finger goes down on `from`, moves to `to` in `steps` even moves, one
-    // a frame, and lifts.
-    void drag(Vec2 from, Vec2 to, int steps = 20) {
-        app_->touchDown(from);
-        app_->step();
-        for (int i = 1; i <= steps; ++i) {
-            app_->touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            app_->step();
-        }
-        app_->touchUp(to);
-        app_->step();
-    }
+    using GameRun::drag;
     void drag(Node* item, Node* target, int steps = 20) { drag(middleOf(item), middleOf(target), steps); }
-    void wait(double seconds) { app_->step(frames(seconds)); }
 
     // ---- the cake, step by step -------------------------------------------------------
     void chooseCake() {

@@ -55,18 +55,6 @@ protected:
     // A point on the floor in front of the shelves: no good stands there.
     static constexpr Vec2 kFloor{700, 60};
 
-    // A finger goes down at `from`, moves there in `steps` even moves, one a
-    // frame, and lifts.
-    void drag(Vec2 from, Vec2 to, int steps = 20) {
-        app_->touchDown(from);
-        app_->step();
-        for (int i = 1; i <= steps; ++i) {
-            app_->touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            app_->step();
-        }
-        app_->touchUp(to);
-        app_->step();
-    }
     // Moves the shelves by about dx with a slow swipe on the floor (no glide).
     void swipeBy(float dx) {
         const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(dx) / 8)));
