@@ -36,6 +36,13 @@ TEST_F(Juice, FromTheTableToTheTable) {
 
     fruitsIntoTheJuicer();
     EXPECT_EQ(fruitsInJuicer(), 3);
+    // The fruit lies in the jug, seen through its glass, not on the base's front.
+    const Rect jug = windowBox(part(assets::kJuicerCup));
+    for (Node* c : recipe(assets::kJuiceRecipe)->children()) {
+        if (c->localZOrder() != -1) continue;
+        EXPECT_TRUE(jug.contains(middleOf(c))) << "a fruit at " << middleOf(c).x << ", " << middleOf(c).y;
+        EXPECT_FALSE(windowBox(part(assets::kJuicerBase)).contains(middleOf(c)));
+    }
     EXPECT_EQ(room()->step(), 20);
     for (const char* plate : assets::kFruitPlates) EXPECT_FALSE(shown(part(plate))) << plate;
 

@@ -4,6 +4,8 @@
 // item by its middle onto a target, tapping. The steps of the cake are
 // helpers, so each test can start from the step it is about.
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -51,6 +53,12 @@ protected:
     static Node* plate() { return inCake(assets::kCakePlate); }
     static bool wobbles(Node* n) { return n && n->actionByTag(GameDropMediator::kShakeActionTag); }
     static bool shown(Node* n) { return n && n->isVisible(); }
+    // The box a node's picture covers in the window (the nodes measured stand upright).
+    static Rect windowBox(Node* n) {
+        const Vec2 a = n->convertToWorldSpace({0, 0});
+        const Vec2 b = n->convertToWorldSpace({n->contentSize().width, n->contentSize().height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
 
     using GameRun::drag;
     void drag(Node* item, Node* target, int steps = 20) { drag(middleOf(item), middleOf(target), steps); }

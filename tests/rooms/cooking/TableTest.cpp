@@ -2,7 +2,9 @@
 // food flag for the party and the look of the finished food for the next
 // visit.
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "KitchenRun.h"
 #include "toolkit/GameOther.h"
@@ -188,6 +190,24 @@ TEST_F(KitchenTable, AllFiveFoodsMadeAndTheKitchenLeftMakeTheFoodEnough) {
     // Each food's copy shows again as it was left.
     for (const char* copy : {assets::kCakeCopy, assets::kIceCreamCopy, assets::kCookieCopy, assets::kJuiceCopy}) {
         EXPECT_TRUE(shown(rootChild(copy))) << copy;
+    }
+}
+
+// The cookie plate stands at the front of the table, the ice cream behind
+// it: the ice cream's foot is on the table's back half and the plate,
+// empty or made, is drawn over it.
+TEST_F(KitchenTable, TheCookiePlateStandsInFrontOfTheIceCream) {
+    auto drawOrder = [](const char* name) {
+        const auto& all = root()->children();
+        Node* n = rootChild(name);
+        return std::make_pair(n->localZOrder(), std::find(all.begin(), all.end(), n) - all.begin());
+    };
+    for (const char* iceCream : {assets::kIceCreamPlace, assets::kIceCreamCopy}) {
+        const Rect plate = windowBox(rootChild(assets::kCookiePlace));
+        EXPECT_GT(windowBox(rootChild(iceCream)).minY(), plate.minY() + plate.size.height / 2) << iceCream;
+        for (const char* cookies : {assets::kCookiePlace, assets::kCookiesWaiting, assets::kCookieCopy}) {
+            EXPECT_LT(drawOrder(iceCream), drawOrder(cookies)) << cookies << " over " << iceCream;
+        }
     }
 }
 
