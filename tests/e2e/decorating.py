@@ -97,7 +97,6 @@ def place_categories(game, shots=True):
         game.until(f"{entry.name} placed", lambda s: entry.name not in [e.name for e in list_entries(s, STRIP_BAR)]
                    or not s.shown(STRIP_BAR), timeout=2)
         placed.append(group)
-        game.wait(0.4)  # the strip is built anew without it
         if shots and len(placed) == 5:
             game.shot("decorating five categories placed")
     journey.require(game, f"all eleven categories placed, not only {placed}", sorted(placed) == sorted(GROUPS))
