@@ -103,50 +103,49 @@ TEST_F(Decorating, TheCarriedCategorysPlacesPulseUntilItIsLetGo) {
     }
 }
 
-TEST_F(Decorating, ACategoryPulledWhileTheStripWaitsToBeRebuiltStillReachesTheRoom) {
-    const DecorationGroup& cups = *groupOfListType(5);
-    const DecorationGroup& forks = *groupOfListType(3);
-    GameListIconMediator* fork = entry(room_->stripList(), forks.stripPicture);
-    dragOut(entry(room_->stripList(), cups.stripPicture), middleOf(group("cafeibei")->childByTag(664)), false);
-    // At once, and slowly: the rebuild falls due while the fork is held.
-    ASSERT_NE(fork, nullptr);
-    const Vec2 from = fork->picture()->worldPosition(), to = middleOf(group("chazi")->childByTag(598));
+// A category pulled out right after the last placement reaches the room,
+// however the finger goes: the strip is rebuilt only once it lifts.
+struct QuickPull {
+    const char* name;
+    int firstList, firstSpot;   // placed first
+    int secondList, secondSpot; // then pulled at once
+    double rest;                // seconds the finger rests on the entry before it pulls
+    int moves;                  // one a frame, after the four out of the strip
+};
+
+void PrintTo(const QuickPull& q, std::ostream* os) { *os << q.name; }
+
+class PullingRightAfterAPlacement : public Decorating, public ::testing::WithParamInterface<QuickPull> {};
+
+TEST_P(PullingRightAfterAPlacement, PlacesTheSecondCategoryToo) {
+    const QuickPull& q = GetParam();
+    const DecorationGroup& first = *groupOfListType(q.firstList);
+    const DecorationGroup& second = *groupOfListType(q.secondList);
+    dragOut(entry(room_->stripList(), first.stripPicture), middleOf(room_->groupNode(first)->childByTag(q.firstSpot)), false);
+    GameListIconMediator* icon = entry(room_->stripList(), second.stripPicture);
+    ASSERT_NE(icon, nullptr);
+    const Vec2 from = icon->picture()->worldPosition(), to = middleOf(room_->groupNode(second)->childByTag(q.secondSpot));
+    const Vec2 out{0, 40};
     app_->touchDown(from);
-    app_->step();
-    for (int i = 1; i <= 36; ++i) {
-        app_->touchMove(i <= 4 ? from + Vec2{0, 10.0f * i} : from + Vec2{0, 40} + (to - from - Vec2{0, 40}) * ((i - 4) / 32.0f));
+    app_->step(q.rest > 0 ? frames(q.rest) : 1);
+    for (int i = 1; i <= 4 + q.moves; ++i) {
+        app_->touchMove(i <= 4 ? from + out * (i / 4.0f) : from + out + (to - from - out) * (static_cast<float>(i - 4) / q.moves));
         app_->step();
     }
     app_->touchUp(to);
     app_->step(frames(0.5));
-    EXPECT_EQ(room_->placedCategories(), (std::vector<int>{cups.categoryIndex, forks.categoryIndex}));
+    EXPECT_EQ(room_->placedCategories(), (std::vector<int>{first.categoryIndex, second.categoryIndex}));
     EXPECT_EQ(room_->dropIcon(), nullptr);
     ASSERT_NE(room_->stripList(), nullptr);
     EXPECT_EQ(room_->stripList()->entries().size(), 9u);
+    EXPECT_EQ(entry(room_->stripList(), second.stripPicture), nullptr);
 }
 
-// A finger that rests on the next entry while the rebuild falls due, and
-// only then pulls it out, still places it: the strip waits for the finger.
-TEST_F(Decorating, AFingerRestingOnTheStripWhenItIsDueToBeRebuiltStillPlacesItsEntry) {
-    const DecorationGroup& knives = *groupOfListType(2);
-    const DecorationGroup& glasses = *groupOfListType(7);
-    dragOut(entry(room_->stripList(), knives.stripPicture), middleOf(group("daozi")->childByTag(576)), false);
-    GameListIconMediator* glass = entry(room_->stripList(), glasses.stripPicture);
-    ASSERT_NE(glass, nullptr);
-    const Vec2 from = glass->picture()->worldPosition(), to = middleOf(group("gaojiaobei")->childByTag(684));
-    app_->touchDown(from);
-    app_->step(frames(0.4));
-    for (int i = 1; i <= 12; ++i) {
-        app_->touchMove(i <= 2 ? from + Vec2{0, 20.0f * i} : from + Vec2{0, 40} + (to - from - Vec2{0, 40}) * ((i - 2) / 10.0f));
-        app_->step();
-    }
-    app_->touchUp(to);
-    app_->step(frames(0.5));
-    EXPECT_EQ(room_->placedCategories(), (std::vector<int>{knives.categoryIndex, glasses.categoryIndex}));
-    EXPECT_EQ(room_->dropIcon(), nullptr);
-    ASSERT_NE(room_->stripList(), nullptr);
-    EXPECT_EQ(entry(room_->stripList(), glasses.stripPicture), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, PullingRightAfterAPlacement,
+    ::testing::Values(QuickPull{"held_out_of_the_strip_when_the_rebuild_falls_due", 5, 664, 3, 598, 0, 32},
+                      QuickPull{"resting_on_the_strip_when_the_rebuild_falls_due", 2, 576, 7, 684, 0.4, 8}),
+    [](const ::testing::TestParamInfo<QuickPull>& p) { return std::string(p.param.name); });
 
 TEST_F(Decorating, TheEleventhPlacementEndsTheStripAndStartsTheGuide) {
     const float barY = room_->categoryBar()->position().y, roomY = room_->tableLayout()->position().y;
