@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window host's resident memory over a stay on the street, in a virtual
 # display (Xvfb): starts the game, touches the title's witch to reach house
-# selection, then reads the resident memory every 10 s.
+# selection, then reads the resident memory every 10 s, from 10 s on.
 # Usage: bench/window_memory.sh [BUILD_DIR] [SECONDS] [HOST OPTIONS...]
 #   e.g. bench/window_memory.sh build 600 --no-vsync
 set -euo pipefail
@@ -21,10 +21,10 @@ window="$(DISPLAY="$display" xdotool search --sync --name "Witch Party" | head -
 DISPLAY="$display" xdotool mousemove --window "$window" 622 534 click 1
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$game/status"; }
 first="" max=0 last=0
-for (( t = 0; t <= seconds; t += 10 )); do
+for (( t = 10; t <= seconds; t += 10 )); do
+  sleep 10
   last="$(rss)"
   first="${first:-$last}"
   (( last > max )) && max=$last
-  (( t < seconds )) && sleep 10
 done
 echo "window host $*: resident memory after 10 s on the street ${first} kB, after ${seconds} s ${last} kB, most ${max} kB"
