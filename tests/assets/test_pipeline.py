@@ -235,6 +235,27 @@ class NameHeaders(unittest.TestCase):
             for name in ('"a.png"', '"run%d.png"', '"b.png"'):
                 self.assertEqual(catalog.count("Entry{" + name), 1, catalog)
 
+    def test_a_folder_whose_names_file_goes_loses_its_header_and_its_catalog_entries(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, out = os.path.join(tmp, "src"), os.path.join(tmp, "out")
+            for folder in ("a", "b"):
+                os.makedirs(os.path.join(src, folder))
+                with open(os.path.join(src, folder, "names.py"), "w") as f:
+                    f.write(f'from wp.names import picture\nk{folder.upper()} = picture("{folder}.png")\n')
+            def make_headers():
+                run = subprocess.run([sys.executable, NAMES_CPP, "--src", src, "--out", out],
+                                     capture_output=True, text=True)
+                self.assertEqual(run.returncode, 0, run.stderr)
+            make_headers()
+            os.remove(os.path.join(src, "b", "names.py"))
+            make_headers()
+            self.assertTrue(os.path.exists(os.path.join(out, "assets", "a", "names.h")))
+            self.assertFalse(os.path.exists(os.path.join(out, "assets", "b")), "the header and its folder are gone")
+            with open(os.path.join(out, "assets", "catalog.h")) as f:
+                catalog = f.read()
+            self.assertIn('"a.png"', catalog)
+            self.assertNotIn('"b.png"', catalog)
+
 
 def png_pixels(path):
     """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG (small files only)."""

@@ -3,7 +3,8 @@
 
 For every SRC/<folder>/names.py it writes OUT/assets/<folder>/names.h, the
 same constants in namespace `assets`, and OUT/assets/catalog.h, every
-declaration for the asset check. Headers whose text is unchanged are left
+declaration for the asset check; the header of a folder whose names.py is
+gone goes too. Headers whose text is unchanged are left
 untouched so nothing is compiled again for nothing; --stamp is always
 written, for the build to know the step ran.
 
@@ -111,6 +112,18 @@ def write_if_changed(path, text):
     os.replace(path + ".part", path)
 
 
+def remove_stale_headers(root, folders):
+    """Takes away the names.h of every folder that declares no names any more
+    (its names.py is gone), so that no code builds against what it said."""
+    keep = {os.path.normpath(rel) for rel in folders}
+    for dirpath, _, files in os.walk(root, topdown=False):
+        rel = os.path.relpath(dirpath, root)
+        if "names.h" in files and rel not in keep:
+            os.remove(os.path.join(dirpath, "names.h"))
+        if dirpath != root and not os.listdir(dirpath):
+            os.rmdir(dirpath)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--src", required=True)
@@ -127,6 +140,7 @@ def main():
     for folder in catalog.folders:
         write_if_changed(os.path.join(a.out, "assets", folder.rel, "names.h"), writer.header(folder))
     write_if_changed(os.path.join(a.out, "assets", "catalog.h"), writer.catalog_header())
+    remove_stale_headers(os.path.join(a.out, "assets"), [folder.rel for folder in catalog.folders])
     if a.stamp:
         with open(a.stamp, "w") as f:
             f.write("")
