@@ -25,7 +25,7 @@ def on_street(scene):
 
 
 def in_room(scene):
-    return scene.screen.startswith("Room_") or scene.screen == "PlainRoom"
+    return scene.screen.startswith("Room_")
 
 
 def title_witch(scene):

@@ -11,7 +11,6 @@
 #include "assets/title/names.h"
 #include "engine/armature/Armature.h"
 #include "engine/graphics/AtlasIndex.h"
-#include "rooms/PlainRoom.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
 #include "framework/Room_Alert.h"

@@ -7,7 +7,7 @@
 #include "../support/TempFolder.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/graphics/Pictures.h"
-#include "rooms/PlainRoom.h"
+#include "framework/GameDropMediator.h"
 #include "shell/GameScene.h"
 #include "toolkit/MenuLayer.h"
 #include "toolkit/PrintScreenManager.h"
@@ -15,6 +15,17 @@
 using namespace engine;
 
 namespace {
+
+// A red room with the menu bar every room has.
+class RedRoom : public GameDropMediator {
+public:
+    static RedRoom* create() {
+        auto* room = autoreleased(new RedRoom());
+        room->addChild(ColorLayer::create({255, 0, 0, 255}), -1);
+        room->createMenuLayer(false);
+        return room;
+    }
+};
 
 class RenderPhoto : public ::testing::Test {
 protected:
@@ -28,13 +39,11 @@ protected:
         renderer_ = std::make_unique<Renderer>();
         renderer_->attachTo(app_->stage());
         // A red room whose menu buttons are green.
-        Pictures::shared().add("room_cooking.png", Texture::create(test::solidImage(8, 8, {255, 0, 0, 255})));
         for (const char* b : {"button7.png", "_button7.png", "button8.png"}) {
             Pictures::shared().add(b, Texture::create(test::solidImage(40, 40, {0, 255, 0, 255})));
         }
         Scene* scene = Scene::create();
-        room_ = PlainRoom::create("room_cooking.png", false);
-        room_->addChild(ColorLayer::create({255, 0, 0, 255}), -1);
+        room_ = RedRoom::create();
         scene->addChild(room_);
         GameScene::gameMediator = room_;
         app_->stage().runScene(scene);
@@ -66,7 +75,7 @@ protected:
     std::unique_ptr<Window> window_;
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<Renderer> renderer_;
-    PlainRoom* room_ = nullptr;
+    RedRoom* room_ = nullptr;
     support::TempFolder folder_;
     int pathsAsked_ = 0;
 };
