@@ -38,8 +38,12 @@ ROOM_BUDGET = (200, 500)
 # What closes an overlay that takes every touch while it is open (a jigsaw,
 # the food-ran-out dialog, the photo frame): the way out goes through it.
 CLOSERS = ({"name": "cha_pintu_clearing"}, {"name": "foodrunout3_duihuakuang"}, {"picture": "print_close.png"})
-# Tries to leave a screen before the monkey calls it a dead end.
+# Tries to leave a screen before the monkey calls it a dead end, each given
+# a moment to work: a room may refuse every touch, its menu's too, while an
+# effect runs (the kitchen's pours, oven and fridge: up to about 2 s), which is
+# no dead end.
 WAY_OUT = 40
+TRY_PAUSE = 0.25
 # Nodes alive outside the running scene beyond this many are a leak.
 STRAY_NODES = 3000
 # Resident memory may grow this much over the highest figure of the warm-up.
@@ -152,7 +156,8 @@ class Monkey:
         screen that cannot be left in WAY_OUT steps is a dead end."""
         self.tries_out += 1
         if self.tries_out > WAY_OUT:
-            self.game.fail(f"no way out of the {self.screen} in {WAY_OUT} tries (after {self.events} events)")
+            self.game.fail(f"no way out of the {self.screen} in {WAY_OUT} tries, {TRY_PAUSE:g} s apart "
+                           f"(after {self.events} events)")
         scene = self.scene
         if self.screen == "title":
             witch = journey.title_witch(scene)
@@ -165,6 +170,7 @@ class Monkey:
                 self.enter(self.least_visited_room())
         elif journey.in_room(scene):
             self.leave(scene)
+            self.game.wait(TRY_PAUSE)
         else:
             self.game.wait(0.5)  # the splash, or a screen on its way
         self.count()
