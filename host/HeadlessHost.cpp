@@ -1,5 +1,7 @@
 #include "host/HeadlessHost.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +92,9 @@ int runHeadless(const HostOptions& options) {
     engine::addArmatureDumpFields();
     auto app = createApplication();
     std::string problem;
+    // Headless runs read no SDL events, so SDL must not turn an interrupt or
+    // a termination into a quit event nobody reads: they end the run.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto window = openWindow(options, *app, true, problem);
     if (!window) return cannotStart(problem);
     useAssets(options);

@@ -2,9 +2,14 @@
 // the title, and the shot is a real PNG showing it.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/graphics/Image.h"
 #include "host/Spawn.h"
@@ -97,6 +102,41 @@ TEST(RenderHeadlessRun, AudioDummyDecodesEverySoundAndStillRecordsTheCalls) {
 
 TEST(RenderHeadlessRun, AScriptThatCannotBeReadEndsTheRun) {
     EXPECT_FALSE(programOutput({WP_HOST_PROGRAM, "--headless", "--script", "/no/such/script.txt"}).has_value());
+}
+
+// Waits up to `seconds` for `ready` to hold.
+template <typename Ready> bool waitFor(Ready ready, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A run in the middle of a long script ends when it is told to terminate,
+// as a tool or a test harness that stops it expects.
+TEST(RenderHeadlessRun, ATerminationEndsARunInTheMiddleOfItsScript) {
+    support::TempFolder temp;
+    const auto started = temp.path() / "started.png";
+    const auto script = temp.path() / "long.txt";
+    std::ofstream(script) << "shot " << started.string() << "\nwait 600\nquit\n";
+    std::vector<std::string> args = {WP_HOST_PROGRAM, "--headless", "--mute", "--script", script.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(started); }, 60)) << "the script never started";
+    kill(pid, SIGTERM);
+    int status = 0;
+    const bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "still running 30 s after SIGTERM";
 }
 
 } // namespace
