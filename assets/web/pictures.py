@@ -49,7 +49,7 @@ def circular_arrow(c, cx, cy, r):
 
 def try_again():
     c = Canvas(240, 240)
-    T.round_button(c, 116, 114, 100, P.GREEN, circular_arrow)
+    T.round_button(c, 116, 114, 100, P.ORANGE, circular_arrow)
     return c
 
 

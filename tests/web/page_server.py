@@ -5,7 +5,7 @@
         ...  # url is "http://127.0.0.1:PORT/"
 
     with PageServer("build-web/www") as server:
-        server.url, server.served  # the paths asked for, in order
+        server.url, server.taken()  # the paths asked for since the last ask, in order
         server.refuse("witchparty.data")  # answered 503 from now on
         server.stop()  # the port refuses every connection, as a machine offline
 """
@@ -13,6 +13,7 @@
 import contextlib
 import functools
 import http.server
+import sys
 import threading
 
 
@@ -40,6 +41,13 @@ class _Files(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A tab closed in the middle of a download is no fault of the page.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 class PageServer:
     def __init__(self, folder):
         self.folder = folder
@@ -50,7 +58,7 @@ class PageServer:
 
     def start(self):
         handler = functools.partial(_Files, directory=self.folder, site=self)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server = _Server(("127.0.0.1", 0), handler)
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
