@@ -464,8 +464,11 @@ class BrowserAgainstDesktop(unittest.TestCase):
             first = self.open_page(browser, server.url)
             cache, kept = kept_page.keep(first, len(os.listdir(PAGE)) - 1)
             print(f"\nkept after the first visit: {kept}")
+            answers = [kept_page.switch_off_network(first)]
             server.stop()  # and the port refuses, as on a machine without a network
-            answers = []
+            first.navigate(server.url)  # the same tab reloaded
+            first.wait_for("witchparty.running || witchparty.problem", timeout=60, what="the game to start")
+            self.assertIsNone(first.evaluate("witchparty.problem"))
             page, moments = self.play_both("offline", offline_journey, browser, server.url,
                                            prepare=lambda tab: answers.append(kept_page.switch_off_network(tab)))
             print(f"Network.emulateNetworkConditions offline: {answers}")

@@ -62,6 +62,20 @@ PLACE = """
 """
 
 
+# Asks for the page's new worker and waits until it is installed or given up; its state.
+NEW_WORKER_ENDS = """
+(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update().catch(() => {});
+  const worker = registration.installing || registration.waiting;
+  if (!worker) return 'no new worker';
+  const ended = () => worker.state === 'installed' || worker.state === 'redundant';
+  if (!ended()) await new Promise((done) => worker.addEventListener('statechange', () => ended() && done()));
+  return worker.state;
+})()
+"""
+
+
 def site_files(folder):
     """How many files the worker keeps: every file of the site but itself."""
     return len([name for name in os.listdir(folder) if name != make_site.WORKER])
@@ -131,6 +145,19 @@ class HomeScreenPage(unittest.TestCase):
                 with open(os.path.join(site, make_site.WORKER)) as worker:
                     new = re.search(r'const CACHE = "([^"]+)"', worker.read()).group(1)
                 self.assertNotEqual(new, old)
+                # Caught in the middle of putting it on the server, the file is neither: the
+                # new worker keeps nothing, and the old build stays whole.
+                icon_path = os.path.join(site, "web_icon48.png")
+                with open(icon_path, "rb") as icon:
+                    rebuilt_icon = icon.read()
+                with open(icon_path, "ab") as icon:
+                    icon.write(b"half")
+                page.navigate(server.url)
+                page.wait_for(RUNNING, timeout=60, what="the game to start")
+                mixed = page.evaluate(NEW_WORKER_ENDS, timeout=60)
+                mixed_caches = page.evaluate(kept_page.CACHES)
+                with open(icon_path, "wb") as icon:
+                    icon.write(rebuilt_icon)
                 # The next visit runs the old build, whose game tells the new one to take over.
                 page.navigate(server.url)
                 page.wait_for(RUNNING, timeout=60, what="the game to start")
@@ -145,8 +172,10 @@ class HomeScreenPage(unittest.TestCase):
                 asked = server.taken()
         finally:
             shutil.rmtree(site, ignore_errors=True)
-        print(f"\nrebuilt: cache {old} -> {new}; caches after the update: {caches}; "
+        print(f"\na file that is not the new build's: the new worker {mixed}, caches {mixed_caches}")
+        print(f"rebuilt: cache {old} -> {new}; caches after the update: {caches}; "
               f"the changed icon served with {served} bytes; asked of the server then: {asked}")
+        self.assertEqual((mixed, mixed_caches), ("redundant", {old: site_files(PAGE)}))
         self.assertEqual(caches, {new: site_files(PAGE)})
         self.assertEqual(served, os.path.getsize(os.path.join(PAGE, "web_icon48.png")) + len(b"changed"))
         self.assertNotIn("web_icon48.png", asked)
