@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Finishes the web page's folder once the game, its asset package and the
 asset root are built: the page's own pictures beside it (assets/web/), the
-page with their names filled in, its web app manifest, and the service
-worker that keeps every file of the page for offline play.
+page and its scripts with the pictures' names and the download's sizes
+filled in, its web app manifest, and the service worker that keeps every
+file of the page for offline play.
 
 The worker keeps every file of the folder. Its cache is named after a hash
 of them all, so that each build has a cache of its own; each file's own hash
@@ -35,6 +36,8 @@ WORKER = "service-worker.js"
 # The loading screen's colour, behind a home screen's splash too.
 BACKGROUND = "#2b2250"
 CACHE_PREFIX = "witchparty-"
+# The files the page downloads itself, with a figure of their progress.
+BIG_FILES = ["witchparty.wasm", "witchparty.data"]
 
 _TOKEN = re.compile(r"\{\{(\w+)\}\}")
 
@@ -109,17 +112,23 @@ def write_worker(site):
 
 def make_site(site, assets, sources, page_files):
     names = web_names(sources)
-    pictures = sorted(names.values())
-    for name in pictures:
+    for name in sorted(names.values()):
         path = os.path.join(assets, name)
         if not os.path.isfile(path):
             raise SiteError(f"{path}: missing from the asset root (build the assets first)")
         shutil.copyfile(path, os.path.join(site, name))
-    with open(os.path.join(HERE, PAGE), encoding="utf-8") as f:
-        write_text(os.path.join(site, PAGE), fill(f.read(), names, PAGE))
+    sizes = {}
+    for name in BIG_FILES:
+        path = os.path.join(site, name)
+        if not os.path.isfile(path):
+            raise SiteError(f"{path}: missing (build the game first)")
+        sizes[name] = os.path.getsize(path)
+    # The page and its scripts, with the pictures' names and the big files' sizes.
+    values = dict(names, sizes=json.dumps(sizes))
+    for name in [PAGE] + list(page_files):
+        with open(os.path.join(HERE, name), encoding="utf-8") as f:
+            write_text(os.path.join(site, name), fill(f.read(), values, name))
     write_text(os.path.join(site, MANIFEST), json.dumps(manifest(names), indent=2) + "\n")
-    for name in page_files:
-        shutil.copyfile(os.path.join(HERE, name), os.path.join(site, name))
     write_worker(site)
 
 

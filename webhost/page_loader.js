@@ -6,62 +6,71 @@
 // registered that keeps the page for offline play, and a newer build it has
 // fetched is told to take over for the next start.
 (function () {
-  var BIG_FILES = ['witchparty.wasm', 'witchparty.data'];
+  // The big files and their sizes in bytes (make_site.py fills them in).
+  var SIZES = {{sizes}};
+  var BIG_FILES = Object.keys(SIZES);
   var SCRIPTS = ['witchparty-data.js', 'witchparty.js'];
   var MEGABYTE = 1024 * 1024;
+  // A download that brings nothing for this long has failed.
+  var STALLED_MS = 30000;
 
-  // Per file: {loaded, total (null until its size is known), bytes once all came}.
+  // Per file: {loaded, bytes once all came}.
   var downloads = {};
-  BIG_FILES.forEach(function (name) { downloads[name] = {loaded: 0, total: null, bytes: null}; });
+  BIG_FILES.forEach(function (name) { downloads[name] = {loaded: 0, bytes: null}; });
   var scriptsRun = 0;
 
   function megabytes(bytes) { return (bytes / MEGABYTE).toFixed(1); }
 
-  // The bar and its figure: "42 %  5.1 of 12.2 MB" (megabytes only while a size is unknown).
+  // The bar and its figure: "42 %  5.1 of 12.2 MB".
   function showProgress() {
-    var loaded = 0, total = 0, known = true;
+    var loaded = 0, total = 0;
     BIG_FILES.forEach(function (name) {
-      var d = downloads[name];
-      loaded += d.loaded;
-      if (d.total === null) known = false; else total += d.total;
+      loaded += downloads[name].loaded;
+      total += SIZES[name];
     });
-    var figure = document.getElementById('figure');
-    if (known && total > 0) {
-      var share = Math.min(1, loaded / total);
-      document.querySelector('#bar div').style.width = (100 * share) + '%';
-      figure.textContent = Math.floor(100 * share) + ' %\u2003' + megabytes(loaded) + ' of ' + megabytes(total) + ' MB';
-    } else {
-      figure.textContent = megabytes(loaded) + ' MB';
-    }
-    witchparty.progress = {loaded: loaded, total: known ? total : null};
+    var share = Math.min(1, loaded / total);
+    document.querySelector('#bar div').style.width = (100 * share) + '%';
+    document.getElementById('figure').textContent =
+      Math.floor(100 * share) + ' %\u2003' + megabytes(loaded) + ' of ' + megabytes(total) + ' MB';
+    witchparty.progress = {loaded: loaded, total: total};
   }
 
   function fetchFile(name) {
     var d = downloads[name];
     d.loaded = 0;
-    return fetch(name).then(function (response) {
+    var chunks = [];
+    var stop = new AbortController();
+    var stalled = false;
+    var watch = null;
+    function watchAgain() {
+      clearTimeout(watch);
+      watch = setTimeout(function () { stalled = true; stop.abort(); }, STALLED_MS);
+    }
+    watchAgain();
+    return fetch(name, {signal: stop.signal}).then(function (response) {
       if (!response.ok) throw new Error(name + ': the server answered ' + response.status);
-      var length = Number(response.headers.get('Content-Length'));
-      d.total = length > 0 ? length : null;
       var reader = response.body.getReader();
-      var chunks = [];
       function read() {
         return reader.read().then(function (part) {
           if (part.done) return;
+          watchAgain();
           chunks.push(part.value);
           d.loaded += part.value.length;
           showProgress();
           return read();
         });
       }
-      return read().then(function () {
-        var bytes = new Uint8Array(d.loaded);
-        var at = 0;
-        chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
-        d.total = d.loaded;
-        d.bytes = bytes.buffer;
-        showProgress();
-      });
+      return read();
+    }).then(function () {
+      clearTimeout(watch);
+      if (d.loaded !== SIZES[name]) throw new Error(name + ': ' + d.loaded + ' of its ' + SIZES[name] + ' bytes came');
+      var bytes = new Uint8Array(d.loaded);
+      var at = 0;
+      chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+      d.bytes = bytes.buffer;
+    }, function (error) {
+      clearTimeout(watch);
+      throw stalled ? new Error(name + ': nothing came for ' + STALLED_MS / 1000 + ' s') : error;
     });
   }
 

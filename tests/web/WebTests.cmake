@@ -14,3 +14,8 @@ add_test(NAME Web.home_screen COMMAND Python3::Interpreter -m unittest -v test_h
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set_tests_properties(Web.home_screen PROPERTIES LABELS web TIMEOUT 600 FIXTURES_REQUIRED web_page
   ENVIRONMENT "WEB_PAGE=${PROJECT_SOURCE_DIR}/build-web/www;WEB_OUT=${CMAKE_BINARY_DIR}/web;PYTHONDONTWRITEBYTECODE=1")
+# The tool that finishes the page's folder, on a small site of its own: no
+# browser and no emscripten needed, so it runs with every other test.
+add_test(NAME Web.site COMMAND Python3::Interpreter -m unittest -v test_make_site
+         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/web)
+set_tests_properties(Web.site PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
