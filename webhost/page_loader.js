@@ -14,9 +14,10 @@
   // A download that brings nothing for this long has failed.
   var STALLED_MS = 30000;
 
-  // Per file: {loaded, bytes once all came}.
+  // Per file: {loaded, done once all came, bytes until the game's scripts take
+  // them, stop to abort its download}.
   var downloads = {};
-  BIG_FILES.forEach(function (name) { downloads[name] = {loaded: 0, bytes: null}; });
+  BIG_FILES.forEach(function (name) { downloads[name] = {loaded: 0, done: false, bytes: null, stop: null}; });
   var scriptsRun = 0;
 
   function megabytes(bytes) { return (bytes / MEGABYTE).toFixed(1); }
@@ -39,7 +40,7 @@
     var d = downloads[name];
     d.loaded = 0;
     var chunks = [];
-    var stop = new AbortController();
+    var stop = d.stop = new AbortController();
     var stalled = false;
     var watch = null;
     function watchAgain() {
@@ -68,6 +69,7 @@
       var at = 0;
       chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
       d.bytes = bytes.buffer;
+      d.done = true;
     }, function (error) {
       clearTimeout(watch);
       throw stalled ? new Error(name + ': nothing came for ' + STALLED_MS / 1000 + ' s') : error;
@@ -98,6 +100,8 @@
 
   function downloadFailed(error) {
     witchparty.downloadProblem = String(error && error.message || error);
+    // The other download ends too: trying again starts each that had not come.
+    BIG_FILES.forEach(function (name) { if (!downloads[name].done) downloads[name].stop.abort(); });
     console.warn('the download failed: ' + witchparty.downloadProblem);
     document.getElementById('loading').classList.add('failed');
   }
@@ -105,10 +109,15 @@
   function load() {
     document.getElementById('loading').classList.remove('failed');
     showProgress();
-    var missing = BIG_FILES.filter(function (name) { return !downloads[name].bytes; });
+    var missing = BIG_FILES.filter(function (name) { return !downloads[name].done; });
     Promise.all(missing.map(fetchFile)).then(function () {
       Module.wasmBinary = downloads['witchparty.wasm'].bytes;
-      Module.getPreloadedPackage = function () { return downloads['witchparty.data'].bytes; };
+      // Taken once, when the package's script runs; the page need not hold it after.
+      Module.getPreloadedPackage = function () {
+        var bytes = downloads['witchparty.data'].bytes;
+        downloads['witchparty.data'].bytes = null;
+        return bytes;
+      };
       return runScripts();
     }).catch(downloadFailed);
   }
