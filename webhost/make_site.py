@@ -123,8 +123,8 @@ def make_site(site, assets, sources, page_files):
         if not os.path.isfile(path):
             raise SiteError(f"{path}: missing (build the game first)")
         sizes[name] = os.path.getsize(path)
-    # The page and its scripts, with the pictures' names and the big files' sizes.
-    values = dict(names, sizes=json.dumps(sizes))
+    # The page and its scripts, with the pictures' names, the big files' sizes and the colour.
+    values = dict(names, sizes=json.dumps(sizes), background=BACKGROUND)
     for name in [PAGE] + list(page_files):
         with open(os.path.join(HERE, name), encoding="utf-8") as f:
             write_text(os.path.join(site, name), fill(f.read(), values, name))
