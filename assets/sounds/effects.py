@@ -1,12 +1,32 @@
-"""The game's sound effects, each a recipe of what it accompanies."""
+"""The game's sound effects, each a recipe of what it accompanies.
+
+Tonal effects are short scores (scores/effects/*.score) played on the
+General MIDI soundfont; noisy ones are synthesised, some layered with the
+soundfont's percussion. wp/mastering.py sets every level.
+"""
 
 import math
+import os
 import random
 
 from sounds import names as N
+from wp import fluid
 from wp import jobs as wpjobs
 from wp.synth import (bandpass, edges, envelope, gain, highpass, lowpass, midi, mix,
-                      mix_into, noise, normalise, samples, shape, silence, soft_clip, tone)
+                      mix_into, noise, normalise, samples, shape, silence, tone)
+
+
+SCORES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scores", "effects")
+
+
+def _score_file(name):
+    return os.path.join(SCORES, name + ".score")
+
+
+def _scored(name, seconds):
+    """The effect score `name` played, cut to `seconds` with a short fade out."""
+    sig = fluid.play(_score_file(name))[:samples(seconds)]
+    return shape(sig, [(0, 1), (seconds * 0.8, 1), (seconds, 0)])
 
 
 def _finish(sig, peak=0.85):
@@ -102,25 +122,9 @@ def eat():
     return _finish(mix(1.1, *layers, (hum, 0.7, 0.4)))
 
 
-def _piano(note, seconds):
-    f = midi(note)
-    parts = [(1, 1.0), (2.001, 0.45), (3.003, 0.22), (4.01, 0.1)]
-    body = envelope(tone(f, seconds, harmonics=parts), attack=0.003, decay=0.6, release=0.1)
-    return lowpass(body, 3500)
-
-
 def piano_tune():
-    # A little party tune for the room's piano; lasts just under 4.68 s.
-    melody = [(72, 0.0), (76, 0.3), (79, 0.6), (84, 0.9), (81, 1.35), (79, 1.65), (76, 1.95),
-              (77, 2.4), (74, 2.7), (76, 3.0), (72, 3.3)]
-    chords = [((48, 55, 64), 0.0), ((53, 57, 65), 1.35), ((55, 59, 62), 2.4), ((48, 55, 64), 3.3)]
-    buf = silence(4.6)
-    for note, at in melody:
-        mix_into(buf, _piano(note, 1.2), at, 0.6)
-    for notes, at in chords:
-        for n in notes:
-            mix_into(buf, _piano(n, 1.3), at, 0.25)
-    return _finish(shape(buf, [(0, 1), (4.2, 1), (4.6, 0)]))
+    # The party's piano tune; it has ended by 4.6 s, before the music resumes.
+    return _scored("piano", 4.6)
 
 
 def drink_juice():
@@ -204,8 +208,7 @@ def water_spray():
 
 
 def puzzle_place():
-    tock = envelope(tone(900, 0.12, harmonics=[(1, 1), (2.5, 0.4)]), attack=0.001, decay=0.02)
-    return _finish(mix(1.0, (tock, 0.0, 1.0), (_chime(84, 0.8, 0.2), 0.08, 0.5), (_chime(91, 0.8, 0.2), 0.16, 0.4)))
+    return _scored("snap", 0.9)
 
 
 def cleaner():
@@ -216,12 +219,11 @@ def cleaner():
 
 
 def cast_magic():
-    buf = silence(1.6)
-    for i, note in enumerate((72, 76, 79, 84, 88, 91, 96)):
-        mix_into(buf, _chime(note, 0.9, 0.2), i * 0.07, 0.5)
+    # The bells of the spell with a sparkle of high noise around them.
+    buf = _scored("spell", 1.9)
     sparkle = shape(highpass(noise(1.4, 131), 5000), [(0, 0), (0.3, 0.3), (1.4, 0)])
-    mix_into(buf, sparkle, 0.05, 0.5)
-    return _finish(buf)
+    mix_into(buf, sparkle, 0.05, 0.15)
+    return buf
 
 
 def leaves():
@@ -256,32 +258,35 @@ def star_burst():
 
 
 def button():
-    pop = _blip(700, 1100, 0.07, 0.03)
-    return _finish(mix(0.2, (pop, 0.0, 1.0), (_click(0.008, 171, 3000), 0.0, 0.3)))
+    return _scored("button", 0.35)
 
 
 def shutter():
-    # Click-clack of the shutter, then the little motor winding on.
-    clack = [(_click(0.02, 181, 2500), 0.0, 1.0), (_click(0.025, 182, 1800), 0.07, 0.9)]
+    # The shutter's click-clack and a bright ting, then the little motor winding on.
+    buf = _scored("photo", 0.9)
+    clack = [(_click(0.02, 181, 2500), 0.0, 0.5), (_click(0.025, 182, 1800), 0.07, 0.4)]
     motor = lowpass(tone(lambda t: 520 + 180 * t, 0.3, wave="saw"), 2400)
     motor = shape(motor, [(0, 0), (0.04, 1), (0.24, 1), (0.3, 0)])
-    return _finish(mix(0.6, *clack, (motor, 0.16, 0.35)))
+    for sig, at, g in clack + [(motor, 0.16, 0.12)]:
+        mix_into(buf, sig, at, g)
+    return buf
 
 
 def play():
-    buf = silence(1.2)
-    for i, note in enumerate((67, 72, 76, 79)):
-        mix_into(buf, _chime(note, 0.8, 0.25), i * 0.08, 0.6)
+    # The harp and celesta of the play button with an airy whoosh up.
+    buf = _scored("play", 1.4)
     whoosh = shape(bandpass(noise(0.4, 191), lambda t: 600 + 4000 * t, 1.0), [(0, 0), (0.3, 0.6), (0.4, 0)])
-    mix_into(buf, whoosh, 0.0, 0.5)
-    return _finish(buf)
+    mix_into(buf, whoosh, 0.0, 0.15)
+    return buf
 
 
 def ball_catch():
+    # The thump and slap of the catch with a rubbery boing of the ball.
+    buf = _scored("catch", 0.7)
     boing = envelope(tone(lambda t: 180 + 120 * math.sin(t * 60) * math.exp(-t * 6) + 60 * t, 0.6),
                      attack=0.002, decay=0.2)
-    thump = _thud(160, 80, 0.2, 0.04)
-    return _finish(soft_clip(mix(0.7, (thump, 0.0, 1.0), (boing, 0.02, 0.8))))
+    mix_into(buf, boing, 0.02, 0.2)
+    return buf
 
 
 # Each effect -> its recipe.
@@ -315,5 +320,11 @@ EFFECTS = {
 }
 
 
+# The effects played from scores, with the score each reads.
+SCORED = {piano_tune: "piano", puzzle_place: "snap", cast_magic: "spell", button: "button", shutter: "photo",
+          play: "play", ball_catch: "catch"}
+
+
 def jobs(ctx):
-    return [wpjobs.sound(name, fn, cost=2) for name, fn in EFFECTS.items()]
+    return [wpjobs.sound(name, fn, cost=2, inputs=[_score_file(SCORED[fn])] if fn in SCORED else [])
+            for name, fn in EFFECTS.items()]
