@@ -120,7 +120,7 @@ def master(sound, music=False, aim=PEAK_AIM):
     if not music:
         sound = trim_onset(sound)
     out = sound
-    for _ in range(4):
+    for _ in range(8):
         level = measure(out)
         if level.integrated == -math.inf:
             raise RuntimeError("a sound is silent; there is nothing to master")
