@@ -12,7 +12,7 @@ import random
 from sounds import names as N
 from wp import fluid
 from wp import jobs as wpjobs
-from wp.synth import (bandpass, edges, envelope, gain, highpass, lowpass, midi, mix,
+from wp.synth import (RATE, bandpass, edges, envelope, gain, highpass, lowpass, midi, mix,
                       mix_into, noise, normalise, samples, shape, silence, tone)
 
 
@@ -31,6 +31,14 @@ def _scored(name, seconds):
 
 def _finish(sig, peak=0.85):
     return edges(normalise(sig, peak))
+
+
+def _layered(name, synthesised):
+    """A synthesised effect over the soundfont percussion of the score `name`, as long as the synthesis."""
+    seconds = len(synthesised) / RATE
+    buf = normalise(_scored(name, seconds), 0.6)
+    mix_into(buf, _finish(synthesised, 0.6), 0.0)
+    return edges(buf)
 
 
 def _thud(freq_from, freq_to, seconds, decay):
@@ -81,14 +89,14 @@ def shovel():
         grit = shape(grit, [(0, 0), (0.03, 1), (0.2, 0.6), (0.25, 0)])
         parts.append((grit, at, 0.8))
     parts.append((_thud(140, 70, 0.3, 0.06), 0.62, 0.9))
-    return _finish(mix(0.95, *parts))
+    return _layered("shovel", mix(0.95, *parts))
 
 
 def egg_crack():
     cracks = [(_click(0.02, 21, 4200), 0.0, 1.0), (_click(0.015, 22, 2800), 0.07, 0.7),
               (_click(0.02, 23, 3500), 0.12, 0.8)]
     plop = _blip(500, 160, 0.18, 0.08)
-    return _finish(mix(0.6, *cracks, (plop, 0.3, 0.45)))
+    return _layered("egg", mix(0.6, *cracks, (plop, 0.3, 0.45)))
 
 
 def _pour(seconds, seed, low, high, bubbles):
@@ -234,7 +242,7 @@ def leaves():
         at = rng.uniform(0, 1.0)
         crackle = envelope(highpass(noise(0.04, rng.randint(0, 999)), 2500), attack=0.002, decay=0.01)
         mix_into(buf, crackle, at, rng.uniform(0.3, 1.0) * (1 - at * 0.6))
-    return _finish(buf)
+    return _layered("rake", buf)
 
 
 def kettle_boil():
@@ -322,7 +330,7 @@ EFFECTS = {
 
 # The effects played from scores, with the score each reads.
 SCORED = {piano_tune: "piano", puzzle_place: "snap", cast_magic: "spell", button: "button", shutter: "photo",
-          play: "play", ball_catch: "catch"}
+          play: "play", ball_catch: "catch", egg_crack: "egg", shovel: "shovel", leaves: "rake"}
 
 
 def jobs(ctx):
