@@ -1,8 +1,9 @@
 """The game's sound effects, each a recipe of what it accompanies.
 
-Tonal effects are short scores (scores/effects/*.score) played on the
-General MIDI soundfont; noisy ones are synthesised, some layered with the
-soundfont's percussion. wp/mastering.py sets every level.
+Every effect has a short score (scores/effects/*.score) played on the
+General MIDI soundfont: the tonal ones are mostly that score, the noisy
+ones layer it (percussion, breath and sea noise, a rotor) with their
+synthesis. wp/mastering.py sets every level.
 """
 
 import math
@@ -41,6 +42,13 @@ def _layered(name, synthesised):
     return edges(buf)
 
 
+def _layered_loop(name, synthesised):
+    """A looping synthesised effect over the looped score `name` of the same length."""
+    buf = normalise(fluid.play(_score_file(name), looped=True), 0.6)
+    mix_into(buf, normalise(synthesised, 0.6), 0.0, wrap=True)
+    return buf
+
+
 def _thud(freq_from, freq_to, seconds, decay):
     return envelope(tone(lambda t: freq_to + (freq_from - freq_to) * math.exp(-t * 30), seconds),
                     attack=0.002, decay=decay)
@@ -71,7 +79,7 @@ def fridge_close():
     thump = _thud(120, 48, 0.6, 0.09)
     seal = envelope(lowpass(noise(0.25, 3), 500), attack=0.002, decay=0.05)
     rattle = [(_clink(i, 93 + i * 2), 0.09 + i * 0.045, 0.25) for i in range(3)]
-    return _finish(mix(0.8, (thump, 0.0, 1.0), (seal, 0.0, 0.6), *rattle))
+    return _layered("fridge-close", mix(0.8, (thump, 0.0, 1.0), (seal, 0.0, 0.6), *rattle))
 
 
 def fridge_open():
@@ -79,7 +87,7 @@ def fridge_open():
     suck = envelope(bandpass(noise(0.3, 5), lambda t: 300 + 2500 * t, 1.5), attack=0.03, decay=0.08)
     hum = shape(tone(100, 1.0, harmonics=[(1, 0.6), (2, 0.3), (3, 0.15)]),
                 [(0, 0), (0.2, 0.25), (0.8, 0.25), (1.0, 0)])
-    return _finish(mix(1.0, (suck, 0.0, 1.0), (hum, 0.1, 1.0), (_clink(1, 91), 0.35, 0.3)))
+    return _layered("fridge-open", mix(1.0, (suck, 0.0, 1.0), (hum, 0.1, 1.0), (_clink(1, 91), 0.35, 0.3)))
 
 
 def shovel():
@@ -112,13 +120,13 @@ def _pour(seconds, seed, low, high, bubbles):
 
 
 def pour_tea():
-    return _finish(_pour(1.6, 31, 700, 1600, 18))
+    return _layered("pour", _pour(1.6, 31, 700, 1600, 18))
 
 
 def pour_liquid():
     # Glugs: low pitched blobs over a thicker stream.
     glugs = [(_blip(180 + 30 * i, 320 + 30 * i, 0.09, 0.04), 0.12 + i * 0.22, 0.7) for i in range(6)]
-    return _finish(mix(1.5, (_pour(1.5, 32, 400, 900, 6), 0.0, 0.8), *glugs))
+    return _layered("glug", mix(1.5, (_pour(1.5, 32, 400, 900, 6), 0.0, 0.8), *glugs))
 
 
 def eat():
@@ -127,7 +135,7 @@ def eat():
         crunch = envelope(highpass(noise(0.09, 40 + i), 1500), attack=0.002, decay=0.03)
         layers.append((crunch, i * 0.22, 1.0))
     hum = envelope(tone(200, 0.35, harmonics=[(1, 1), (2, 0.4), (3, 0.2)]), attack=0.05, release=0.15)
-    return _finish(mix(1.1, *layers, (hum, 0.7, 0.4)))
+    return _layered("eat", mix(1.1, *layers, (hum, 0.7, 0.4)))
 
 
 def piano_tune():
@@ -139,7 +147,7 @@ def drink_juice():
     slurp = shape(bandpass(noise(0.7, 51), lambda t: 900 + 1200 * math.sin(t * 9) ** 2, 3.0),
                   [(0, 0), (0.1, 1), (0.6, 1), (0.7, 0)])
     gulps = [(_blip(260, 150, 0.12, 0.05), 0.8 + 0.3 * i, 0.9) for i in range(2)]
-    return _finish(mix(1.5, (slurp, 0.0, 0.8), *gulps))
+    return _layered("drink", mix(1.5, (slurp, 0.0, 0.8), *gulps))
 
 
 def _motor(seconds, base, wobble, cutoff, seed):
@@ -153,13 +161,13 @@ def _motor(seconds, base, wobble, cutoff, seed):
 
 
 def mixer():
-    return _finish(_motor(2.0, 190, 6, 1400, 61))
+    return _layered("motor", _motor(2.0, 190, 6, 1400, 61))
 
 
 def juicer():
     squelch = [(envelope(bandpass(noise(0.12, 70 + i), 600, 2.5), attack=0.01, decay=0.04), 0.4 + i * 0.45, 0.8)
                for i in range(3)]
-    return _finish(mix(2.0, (_motor(2.0, 260, 15, 2200, 71), 0.0, 1.0), *squelch))
+    return _layered("juicer", mix(2.0, (_motor(2.0, 260, 15, 2200, 71), 0.0, 1.0), *squelch))
 
 
 def stove_on():
@@ -167,14 +175,14 @@ def stove_on():
     tick = [(_click(0.01, 82 + i, 3800), 0.12 + i * 0.08, 0.7) for i in range(3)]
     whoosh = shape(lowpass(noise(0.9, 85), lambda t: 400 + 1200 * min(1, t * 3)),
                    [(0, 0), (0.1, 1), (0.6, 0.5), (0.9, 0)])
-    return _finish(mix(1.4, (knob, 0.0, 1.0), *tick, (whoosh, 0.4, 0.9)))
+    return _layered("stove", mix(1.4, (knob, 0.0, 1.0), *tick, (whoosh, 0.4, 0.9)))
 
 
 def oven_bake():
     hum = shape(lowpass(tone(60, 2.4, wave="saw"), 300), [(0, 0), (0.2, 0.5), (2.2, 0.5), (2.4, 0)])
     ticks = [(_click(0.01, 90 + i, 2200), 0.2 + i * 0.4, 0.5) for i in range(4)]
     ding = _chime(88, 1.2, 0.4)
-    return _finish(mix(2.6, (hum, 0.0, 0.6), *ticks, (ding, 1.8, 1.0)))
+    return _layered("oven", mix(2.6, (hum, 0.0, 0.6), *ticks, (ding, 1.8, 1.0)))
 
 
 def wipe_cloth():
@@ -183,11 +191,11 @@ def wipe_cloth():
         up = i % 2 == 0
         sw = bandpass(noise(0.3, 100 + i), (lambda t: 900 + 2500 * t) if up else (lambda t: 1700 - 2500 * t), 0.8)
         strokes.append((shape(sw, [(0, 0), (0.08, 1), (0.22, 1), (0.3, 0)]), i * 0.3, 0.9))
-    return _finish(mix(0.95, *strokes))
+    return _layered("wipe", mix(0.95, *strokes))
 
 
 def pick_up():
-    return _finish(mix(0.3, (_blip(400, 900, 0.14, 0.08), 0.0, 1.0), (_blip(800, 1500, 0.1, 0.05), 0.05, 0.4)))
+    return _layered("pickup", mix(0.3, (_blip(400, 900, 0.14, 0.08), 0.0, 1.0), (_blip(800, 1500, 0.1, 0.05), 0.05, 0.4)))
 
 
 def _loop_noise(seconds, seed, centre, q):
@@ -212,7 +220,7 @@ def water_spray():
     for _ in range(22):
         f = rng.uniform(1400, 2800)
         mix_into(buf, _blip(f, f * 1.4, 0.04, 0.012), rng.uniform(0, seconds), 0.3, wrap=True)
-    return normalise(buf, 0.7)
+    return _layered_loop("spray", buf)
 
 
 def puzzle_place():
@@ -223,7 +231,7 @@ def cleaner():
     whine = tone(lambda t: 300 + 500 * min(1, t / 0.5), 1.8, harmonics=[(1, 1), (2, 0.5), (3, 0.3)])
     air = lowpass(noise(1.8, 121), 2500)
     sig = mix(1.8, (lowpass(whine, 2000), 0.0, 0.5), (air, 0.0, 0.5))
-    return _finish(shape(sig, [(0, 0), (0.3, 1), (1.5, 1), (1.8, 0)]))
+    return _layered("sprayer", shape(sig, [(0, 0), (0.3, 1), (1.5, 1), (1.8, 0)]))
 
 
 def cast_magic():
@@ -253,7 +261,7 @@ def kettle_boil():
     for _ in range(45):
         f = rng.uniform(200, 600)
         mix_into(buf, _blip(f, f * 2.2, 0.05, 0.02), rng.uniform(0, seconds), 0.5, wrap=True)
-    return normalise(buf, 0.7)
+    return _layered_loop("kettle", buf)
 
 
 def star_burst():
@@ -262,7 +270,7 @@ def star_burst():
         mix_into(buf, _chime(note, 0.7, 0.15), i * 0.05 + (0.25 if i > 3 else 0), 0.5)
     pop = envelope(lowpass(noise(0.1, 161), 2000), attack=0.001, decay=0.02)
     mix_into(buf, pop, 0.0, 0.8)
-    return _finish(buf)
+    return _layered("stars", buf)
 
 
 def button():
@@ -330,9 +338,12 @@ EFFECTS = {
 
 # The effects played from scores, with the score each reads.
 SCORED = {piano_tune: "piano", puzzle_place: "snap", cast_magic: "spell", button: "button", shutter: "photo",
-          play: "play", ball_catch: "catch", egg_crack: "egg", shovel: "shovel", leaves: "rake"}
+          play: "play", ball_catch: "catch", egg_crack: "egg", shovel: "shovel", leaves: "rake",
+          fridge_close: "fridge-close", fridge_open: "fridge-open", pour_tea: "pour", pour_liquid: "glug", eat: "eat",
+          drink_juice: "drink", mixer: "motor", juicer: "juicer", stove_on: "stove", oven_bake: "oven",
+          wipe_cloth: "wipe", pick_up: "pickup", cleaner: "sprayer", star_burst: "stars", water_spray: "spray",
+          kettle_boil: "kettle"}
 
 
 def jobs(ctx):
-    return [wpjobs.sound(name, fn, cost=2, inputs=[_score_file(SCORED[fn])] if fn in SCORED else [])
-            for name, fn in EFFECTS.items()]
+    return [wpjobs.sound(name, fn, cost=2, inputs=[_score_file(SCORED[fn])]) for name, fn in EFFECTS.items()]

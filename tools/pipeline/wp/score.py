@@ -32,9 +32,9 @@ NOTE_NAMES = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 DRUMS = {
     "kick": 36, "rim": 37, "snare": 38, "clap": 39, "hat": 42, "pedal": 44, "ohat": 46, "lowtom": 45,
     "tom": 47, "hitom": 50, "crash": 49, "ride": 51, "bell": 53, "tamb": 54, "splash": 55, "cowbell": 56,
-    "bongo": 60, "lowbongo": 61, "conga": 63, "cabasa": 69, "shaker": 70, "whistle": 72, "guiro": 73,
-    "longguiro": 74, "claves": 75, "block": 76, "lowblock": 77, "cuica": 79, "triangle": 81, "opentriangle": 81,
-    "jingle": 83, "chimes": 84,
+    "bongo": 60, "lowbongo": 61, "conga": 63, "vibraslap": 58, "cabasa": 69, "maracas": 70, "whistle": 72,
+    "guiro": 73, "longguiro": 74, "claves": 75, "block": 76, "lowblock": 77, "cuica": 79, "mutetriangle": 80,
+    "triangle": 81, "shaker": 82, "jingle": 83, "chimes": 84,
 }
 
 CHORDS = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10), "maj7": (0, 4, 7, 11),
