@@ -13,7 +13,7 @@ import random
 from sounds import names as N
 from wp import fluid
 from wp import jobs as wpjobs
-from wp.synth import (RATE, bandpass, edges, envelope, gain, highpass, lowpass, midi, mix,
+from wp.synth import (RATE, bandpass, crossfade_loop, edges, envelope, gain, highpass, lowpass, midi, mix,
                       mix_into, noise, normalise, samples, shape, silence, tone)
 
 
@@ -43,8 +43,9 @@ def _layered(name, synthesised):
 
 
 def _layered_loop(name, synthesised):
-    """A looping synthesised effect over the looped score `name` of the same length."""
-    buf = normalise(fluid.play(_score_file(name), looped=True), 0.6)
+    """A looping synthesised effect over the score `name`: a stretch of it
+    from its second second on, past the attacks, made to loop."""
+    buf = normalise(crossfade_loop(fluid.play(_score_file(name)), 1.0, len(synthesised) / RATE), 0.6)
     mix_into(buf, normalise(synthesised, 0.6), 0.0, wrap=True)
     return buf
 
@@ -199,16 +200,8 @@ def pick_up():
 
 
 def _loop_noise(seconds, seed, centre, q):
-    """Filtered noise that loops without a seam: the tail is folded onto the start."""
-    over = 0.3
-    sig = bandpass(noise(seconds + over + 0.01, seed), centre, q)
-    n = samples(seconds)
-    m = samples(over)
-    out = sig[:n]
-    for i in range(m):
-        w = i / m
-        out[i] = out[i] * w + sig[n + i] * (1 - w)
-    return out
+    """Filtered noise that loops without a seam."""
+    return crossfade_loop(bandpass(noise(seconds + 0.31, seed), centre, q), 0.0, seconds)
 
 
 def water_spray():

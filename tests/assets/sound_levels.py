@@ -2,8 +2,9 @@
 EBU R128 (ITU-R BS.1770) by ffmpeg: music at -20 LUFS (±1), effects at
 -16 LUFS (±2, a short one padded with silence to 0.5 s), no true peak above
 -1 dBTP, no effect starting after more than 10 ms of silence, and every
-music track a loop: no click where its end joins its start (no step larger
-than its usual steps) and no dip in level there.
+music track (and each effect held while a tool works) a loop: no click
+where its end joins its start (no step larger than its usual steps) and no
+dip in level there.
 
 usage: sound_levels.py ASSET_ROOT   (ctest AssetSoundLevels)
 """
@@ -23,7 +24,11 @@ from wp import names as wpnames  # noqa: E402
 from wp.synth import RATE  # noqa: E402
 
 ASSETS = os.environ.get("WP_BUILT_ASSETS", "")
-DECLARED = [d for d in wpnames.load(os.path.join(ROOT, "assets")).declared if d.kind in ("Sound", "Music")]
+CATALOG = wpnames.load(os.path.join(ROOT, "assets"))
+DECLARED = [d for d in CATALOG.declared if d.kind in ("Sound", "Music")]
+_SOUNDS = next(f.module for f in CATALOG.folders if f.rel == "sounds")
+# What plays as a loop: the music, and the effects held while a tool works.
+LOOPS = [d for d in DECLARED if d.kind == "Music"] + [_SOUNDS.kWaterSprayEffect, _SOUNDS.kKettleBoilEffect]
 
 
 def decode(path):
@@ -61,10 +66,8 @@ class Levels(unittest.TestCase):
 
 
 class Loops(unittest.TestCase):
-    def test_each_track_joins_its_start_without_a_click_or_a_dip(self):
-        for name in DECLARED:
-            if name.kind != "Music":
-                continue
+    def test_each_loop_joins_its_start_without_a_click_or_a_dip(self):
+        for name in LOOPS:
             with self.subTest(name.file):
                 samples = decode(os.path.join(ASSETS, name.file))
                 steps = sorted(abs(samples[i] - samples[i - 1]) for i in range(1, len(samples), 7))
