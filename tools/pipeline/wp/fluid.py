@@ -38,7 +38,10 @@ def render(score, where="score"):
         argv = ["fluidsynth", "-n", "-i", "-q", "-r", str(RATE), "-g", "0.5", "-C", "0", "-R", "1",
                 "-o", "synth.polyphony=256", "-o", "audio.file.type=raw", "-o", "audio.file.format=float",
                 "-o", "audio.file.endian=little", "-F", raw, SOUNDFONT, mid]
-        done = subprocess.run(argv, capture_output=True, text=True)
+        try:
+            done = subprocess.run(argv, capture_output=True, text=True)
+        except FileNotFoundError:
+            raise RuntimeError(f"{where}: fluidsynth is not installed (tools/setup installs it)") from None
         if done.returncode != 0 or not os.path.exists(raw):
             raise RuntimeError(f"{where}: fluidsynth failed: {done.stderr.strip()}")
         stereo = array("f")

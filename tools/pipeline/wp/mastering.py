@@ -50,21 +50,26 @@ def parse_measure(stderr):
     return Loudness(_summary_value(summary, "I"), _summary_value(summary, "Peak"))
 
 
+def _ffmpeg(argv, what, data=None):
+    """ffmpeg's report on stderr; a failure says what it was measuring."""
+    try:
+        done = subprocess.run(argv, input=data, capture_output=True)
+    except FileNotFoundError:
+        raise RuntimeError("ffmpeg is not installed (tools/setup installs it)") from None
+    report = done.stderr.decode(errors="replace")
+    if done.returncode != 0:
+        raise RuntimeError(f"{what}: ffmpeg could not measure it: {report[-400:]}")
+    return report
+
+
 def measure(sound):
     """The loudness of mono samples at RATE."""
-    data = array("d", sound).tobytes()
     argv = measure_args(["-f", "f64le", "-ar", str(RATE), "-ac", "1", "-i", "pipe:0"])
-    done = subprocess.run(argv, input=data, capture_output=True)
-    if done.returncode != 0:
-        raise RuntimeError(f"ffmpeg could not measure a sound: {done.stderr.decode(errors='replace')[-400:]}")
-    return parse_measure(done.stderr.decode(errors="replace"))
+    return parse_measure(_ffmpeg(argv, "a sound", array("d", sound).tobytes()))
 
 
 def measure_file(path):
-    done = subprocess.run(measure_args(["-i", path]), capture_output=True, text=True)
-    if done.returncode != 0:
-        raise RuntimeError(f"{path}: ffmpeg could not measure it: {done.stderr[-400:]}")
-    return parse_measure(done.stderr)
+    return parse_measure(_ffmpeg(measure_args(["-i", path]), path))
 
 
 def gain_db(sound, db):
