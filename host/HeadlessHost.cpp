@@ -91,6 +91,7 @@ int runHeadless(const HostOptions& options) {
 
     engine::addArmatureDumpFields();
     auto app = createApplication();
+    if (const auto damaged = unplayable(options, *app)) return cannotStart(*damaged);
     std::string problem;
     // Headless runs read no SDL events, so SDL must not turn an interrupt or
     // a termination into a quit event nobody reads: they end the run.

@@ -54,9 +54,11 @@ bool StartScene::init() {
 }
 
 bool StartScene::onTouchBegan(Touch* touch) {
-    // Without the witch (her animation could not be loaded) there is no play
-    // button to find: any touch plays, so the title never holds the player.
-    const bool play = !animation_ || !touchPart_ ||
+    // Without the witch (her animation could not be loaded) or without the
+    // play button's picture and its size there is no button to find: any
+    // touch plays, so the title never holds the player.
+    const bool noButton = !animation_ || !touchPart_ || touchPart_->displayBoundingBox().size.width <= 0;
+    const bool play = noButton ||
                       GameOther::getIsBoneClickRectNode(touchPart_, animation_, touch->location(),
                                                         static_cast<int>(animation_->scaleX() * 20));
     if (play) {
