@@ -4,8 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "engine/base/AssetRoot.h"
+#include "engine/audio/SoundCheck.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -55,9 +60,30 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::optional<std::string> SdlMixerAudio::checkedPath(const std::string& file) {
+    const auto path = assetPath(root_, file, kTag);
+    if (!path) return std::nullopt;
+    // Read once a run; what was found stands.
+    auto [entry, first] = checked_.try_emplace(file, false);
+    if (!first) return entry->second ? path : std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        log(LogPriority::Warning, kTag, "sound \"%s\": cannot open: %s", path->c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (const auto problem = soundProblem(bytes.str(), file)) {
+        log(LogPriority::Warning, kTag, "sound \"%s\": damaged, not played: %s", path->c_str(), problem->c_str());
+        return std::nullopt;
+    }
+    entry->second = true;
+    return path;
+}
+
 void SdlMixerAudio::playMusic(const std::string& file, bool loop) {
     stopMusic();
-    const auto path = assetPath(root_, file, kTag);
+    const auto path = checkedPath(file);
     if (!path) return;
     music_ = Mix_LoadMUS(path->c_str());
     if (!music_) {
@@ -81,7 +107,7 @@ void SdlMixerAudio::stopMusic() {
 Mix_Chunk* SdlMixerAudio::effect(const std::string& file) {
     if (const auto it = effects_.find(file); it != effects_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    if (const auto path = assetPath(root_, file, kTag)) {
+    if (const auto path = checkedPath(file)) {
         // The file is opened and closed here, not handed to the mixer to own:
         // SDL_mixer 2.6 leaks a source it owns when the file is of no kind it knows.
         if (SDL_RWops* source = SDL_RWFromFile(path->c_str(), "rb")) {

@@ -7,8 +7,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -101,9 +108,9 @@ TEST_P(SdlMixerAudioBadSounds, LogOneLineOnceAndPlayNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SdlMixerAudioBadSounds,
-                         ::testing::Values(BadSound{"missing.mp3", "missing.mp3\": cannot be played"},
-                                           BadSound{"broken.wav", "broken.wav\": cannot be played"},
-                                           BadSound{"short.mp3", "short.mp3\": cannot be played"},
+                         ::testing::Values(BadSound{"missing.mp3", "missing.mp3\": cannot open"},
+                                           BadSound{"broken.wav", "broken.wav\": damaged, not played: not a WAVE file"},
+                                           BadSound{"short.mp3", "short.mp3\": damaged, not played: not an MP3 file"},
                                            BadSound{"../touch.wav", "\"../touch.wav\": not a plain file name"}));
 
 TEST_F(SdlMixerAudioTest, MissingMusicLogsAndStopsWhatPlayed) {
@@ -130,6 +137,67 @@ TEST_F(SdlMixerAudioTest, VolumesReachTheMixer) {
     audio->setEffectsVolume(0);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(0, -1), 0);
+}
+
+// Every sound of the game, damaged: the one line names it, the decoder says
+// nothing of its own (standard error stays empty), and the game goes on.
+class GameSoundsDamaged : public SdlMixerAudioTest {
+protected:
+    // Standard error, caught in a file while `run` runs.
+    std::string standardErrorOf(const std::function<void()>& run) {
+        const auto caught = assets.path() / "stderr.txt";
+        std::fflush(stderr);
+        const int saved = dup(2);
+        const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, 2);
+        run();
+        std::fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        close(file);
+        std::ifstream in(caught);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(GameSoundsDamaged, EachCutToHalfOrGarbledIsNamedInOneLine) {
+    std::vector<std::filesystem::path> sounds;
+    for (const auto& entry : std::filesystem::directory_iterator(WP_BUILT_ASSETS)) {
+        const auto ext = entry.path().extension();
+        if (ext == ".mp3" || ext == ".wav") sounds.push_back(entry.path());
+    }
+    ASSERT_GT(sounds.size(), 20u);
+    for (const auto& sound : sounds) {
+        std::ifstream in(sound, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        std::string garbled = bytes;
+        for (std::size_t i = 0; i < 1024 && garbled.size() / 2 + i < garbled.size(); ++i)
+            garbled[garbled.size() / 2 + i] = static_cast<char>((i * 7919 + 13) & 0xFF);
+        struct Damage {
+            const char* how;
+            std::string bytes;
+        };
+        std::vector<Damage> damages = {{"whole", bytes}, {"cut", bytes.substr(0, bytes.size() / 2)}};
+        // A WAVE file's middle is its samples, which any bytes are: only its cut shows.
+        if (sound.extension() == ".mp3") damages.push_back({"garbled", garbled});
+        for (const auto& damage : damages) {
+            const std::string name = damage.how + ("-" + sound.filename().string());
+            std::ofstream(assets.path() / name, std::ios::binary) << damage.bytes;
+            lines.clear();
+            const std::string said = standardErrorOf([&] {
+                audio->preloadEffect(name);
+                audio->playMusic(name);
+                audio->stopMusic();
+            });
+            EXPECT_EQ(said, "") << name;
+            if (damage.how == std::string("whole")) {
+                EXPECT_TRUE(lines.empty()) << name << ": " << lines.front();
+            } else {
+                ASSERT_EQ(lines.size(), 1u) << name;
+                EXPECT_NE(lines[0].find(name + "\": damaged, not played: "), std::string::npos) << lines[0];
+            }
+        }
+    }
 }
 
 // The recorder in front of the mixer (headless runs with --audio dummy):
