@@ -22,6 +22,7 @@ Sprite* Sprite::create(const std::string& picture) {
 Sprite* Sprite::createBlank(const std::string& picture) {
     Sprite* s = create();
     if (const auto size = Pictures::shared().listedSize(picture)) s->setContentSize(*size);
+    s->picture_ = picture;
     return s;
 }
 

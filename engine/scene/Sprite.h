@@ -28,7 +28,8 @@ public:
 
     Texture* texture() const { return texture_.get(); }
     Rect textureRect() const { return rect_; }
-    // The picture name it shows, or empty when made from a texture.
+    // The picture name it shows (a blank sprite: the one it stands for), or
+    // empty when made from a texture.
     const std::string& pictureName() const { return picture_; }
     // Shows another picture and takes its size; a missing one keeps the current.
     bool setPicture(const std::string& picture);
