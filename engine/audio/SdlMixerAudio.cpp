@@ -21,6 +21,15 @@ constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+
+// The whole file, or nullopt when it cannot be opened (errno says why).
+std::optional<std::string> wholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 } // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot, const std::string& driver) {
@@ -60,20 +69,37 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+const SoundSum* SdlMixerAudio::madeSum(const std::string& file) {
+    if (!sumsRead_) {
+        sumsRead_ = true;
+        const auto path = assetPath(root_, kSoundSumsFile, kTag);
+        // An asset root without the list: sounds are read through by their format only.
+        if (const auto text = path ? wholeFile(*path) : std::nullopt) {
+            std::string problem;
+            sums_ = decodeSoundSums(*text, problem);
+            if (!sums_) {
+                log(LogPriority::Warning, kTag, "\"%s\": %s; sounds are checked by their format only", path->c_str(),
+                    problem.c_str());
+            }
+        }
+    }
+    if (!sums_) return nullptr;
+    const auto it = sums_->find(file);
+    return it == sums_->end() ? nullptr : &it->second;
+}
+
 std::optional<std::string> SdlMixerAudio::checkedPath(const std::string& file) {
     const auto path = assetPath(root_, file, kTag);
     if (!path) return std::nullopt;
     // Read once a run; what was found stands.
     auto [entry, first] = checked_.try_emplace(file, false);
     if (!first) return entry->second ? path : std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    const auto bytes = wholeFile(*path);
+    if (!bytes) {
         log(LogPriority::Warning, kTag, "sound \"%s\": cannot open: %s", path->c_str(), std::strerror(errno));
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (const auto problem = soundProblem(bytes.str(), file)) {
+    if (const auto problem = soundProblem(*bytes, file, madeSum(file))) {
         log(LogPriority::Warning, kTag, "sound \"%s\": damaged, not played: %s", path->c_str(), problem->c_str());
         return std::nullopt;
     }

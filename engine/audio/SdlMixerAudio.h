@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/SoundSums.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -53,12 +54,17 @@ private:
     // The file's path when it may be given to the mixer; nullopt after the
     // one line saying why not (a bad name, missing, damaged).
     std::optional<std::string> checkedPath(const std::string& file);
+    // What the pipeline made of the file (SoundSums.h), null when its list
+    // is missing, damaged (one line says so) or does not have it.
+    const SoundSum* madeSum(const std::string& file);
     int startOnFreeChannel(Mix_Chunk* chunk, bool loop);
 
     std::string root_;
     Mix_Music* music_ = nullptr;
     std::map<std::string, Mix_Chunk*, std::less<>> effects_; // null: failed to load
     std::map<std::string, bool, std::less<>> checked_;      // read through, by file
+    std::optional<SoundSums> sums_;                          // read at the first check
+    bool sumsRead_ = false;
     std::vector<EffectId> channelPlay_; // the play each channel was last given
     EffectId lastId_ = 0;
 };

@@ -102,8 +102,13 @@ bool endsWith(std::string_view text, std::string_view tail) {
 
 } // namespace
 
-std::optional<std::string> soundProblem(std::string_view bytes, std::string_view name) {
+std::optional<std::string> soundProblem(std::string_view bytes, std::string_view name, const SoundSum* made) {
     if (bytes.empty()) return "the file is empty";
+    if (made && made->size != bytes.size()) {
+        return std::to_string(bytes.size()) + " bytes, where the build made " + std::to_string(made->size) +
+               (bytes.size() < made->size ? " (cut short)" : "");
+    }
+    if (made && made->crc != crc32(bytes)) return "its bytes are not those the build made (garbled)";
     if (endsWith(name, ".wav")) return wavProblem(bytes);
     if (endsWith(name, ".mp3")) return mp3Problem(bytes);
     return std::nullopt; // a kind not checked here: the decoder decides

@@ -19,6 +19,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/SoundSums.h"
 #include "engine/base/Log.h"
 #include "tests/support/TempFolder.h"
 
@@ -161,43 +162,66 @@ protected:
 };
 
 TEST_F(GameSoundsDamaged, EachCutToHalfOrGarbledIsNamedInOneLine) {
-    std::vector<std::filesystem::path> sounds;
+    struct Damaged {
+        std::string name, bytes;
+        bool whole;
+    };
+    std::vector<Damaged> files;
+    // The pipeline's list, with each damaged copy under the sums of the file it was made from.
+    std::string sums = "witchparty-sums 1\n";
     for (const auto& entry : std::filesystem::directory_iterator(WP_BUILT_ASSETS)) {
         const auto ext = entry.path().extension();
-        if (ext == ".mp3" || ext == ".wav") sounds.push_back(entry.path());
-    }
-    ASSERT_GT(sounds.size(), 20u);
-    for (const auto& sound : sounds) {
-        std::ifstream in(sound, std::ios::binary);
+        if (ext != ".mp3" && ext != ".wav") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
         std::string garbled = bytes;
         for (std::size_t i = 0; i < 1024 && garbled.size() / 2 + i < garbled.size(); ++i)
             garbled[garbled.size() / 2 + i] = static_cast<char>((i * 7919 + 13) & 0xFF);
-        struct Damage {
-            const char* how;
-            std::string bytes;
-        };
-        std::vector<Damage> damages = {{"whole", bytes}, {"cut", bytes.substr(0, bytes.size() / 2)}};
-        // A WAVE file's middle is its samples, which any bytes are: only its cut shows.
-        if (sound.extension() == ".mp3") damages.push_back({"garbled", garbled});
-        for (const auto& damage : damages) {
-            const std::string name = damage.how + ("-" + sound.filename().string());
-            std::ofstream(assets.path() / name, std::ios::binary) << damage.bytes;
-            lines.clear();
-            const std::string said = standardErrorOf([&] {
-                audio->preloadEffect(name);
-                audio->playMusic(name);
-                audio->stopMusic();
-            });
-            EXPECT_EQ(said, "") << name;
-            if (damage.how == std::string("whole")) {
-                EXPECT_TRUE(lines.empty()) << name << ": " << lines.front();
-            } else {
-                ASSERT_EQ(lines.size(), 1u) << name;
-                EXPECT_NE(lines[0].find(name + "\": damaged, not played: "), std::string::npos) << lines[0];
-            }
+        const std::string name = entry.path().filename().string();
+        for (const auto& [how, damaged] : {std::pair<std::string, std::string>{"whole", bytes},
+                                           {"cut", bytes.substr(0, bytes.size() / 2)}, {"garbled", garbled}}) {
+            files.push_back({how + "-" + name, damaged, how == "whole"});
+            char line[64];
+            std::snprintf(line, sizeof line, "%08x %zu ", crc32(bytes), bytes.size());
+            sums += line + files.back().name + "\n";
         }
     }
+    ASSERT_GT(files.size(), 60u);
+    char end[32];
+    std::snprintf(end, sizeof end, "end %08x\n", crc32(sums));
+    std::ofstream(assets.path() / kSoundSumsFile) << sums << end;
+    for (const auto& file : files) {
+        std::ofstream(assets.path() / file.name, std::ios::binary) << file.bytes;
+        lines.clear();
+        const std::string said = standardErrorOf([&] {
+            audio->preloadEffect(file.name);
+            audio->playMusic(file.name);
+            audio->stopMusic();
+        });
+        EXPECT_EQ(said, "") << file.name;
+        if (file.whole) {
+            EXPECT_TRUE(lines.empty()) << file.name << ": " << lines.front();
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << file.name;
+            EXPECT_NE(lines[0].find(file.name + "\": damaged, not played: "), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(GameSoundsDamaged, WithoutTheListTheFormatStillShowsACutOrAGarbledMp3) {
+    std::ifstream in(std::filesystem::path(WP_BUILT_ASSETS) / "start.mp3", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::string garbled = bytes;
+    for (std::size_t i = 0; i < 1024; ++i) garbled[garbled.size() / 2 + i] = static_cast<char>(i * 31);
+    std::ofstream(assets.path() / "cut.mp3", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(assets.path() / "garbled.mp3", std::ios::binary) << garbled;
+    std::ofstream(assets.path() / kSoundSumsFile) << "witchparty-sums 1\nend 00000000\n"; // damaged: refused whole
+    audio->preloadEffect("cut.mp3");
+    audio->preloadEffect("garbled.mp3");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("sounds.sums\": its \"end\" line does not match"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("cut.mp3\": damaged, not played: cut short"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("garbled.mp3\": damaged, not played: garbled"), std::string::npos) << lines[2];
 }
 
 // The recorder in front of the mixer (headless runs with --audio dummy):
