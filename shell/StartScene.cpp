@@ -57,7 +57,8 @@ bool StartScene::onTouchBegan(Touch* touch) {
     // Without the witch (her animation could not be loaded) or without the
     // play button's picture and its size there is no button to find: any
     // touch plays, so the title never holds the player.
-    const bool noButton = !animation_ || !touchPart_ || touchPart_->displayBoundingBox().size.width <= 0;
+    const Sprite* button = touchPart_ ? touchPart_->currentDisplay() : nullptr;
+    const bool noButton = !animation_ || !touchPart_ || (button && button->contentSize().width <= 0);
     const bool play = noButton ||
                       GameOther::getIsBoneClickRectNode(touchPart_, animation_, touch->location(),
                                                         static_cast<int>(animation_->scaleX() * 20));

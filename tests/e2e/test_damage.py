@@ -1,5 +1,5 @@
 """A damaged file never leaves the player on a screen without a way on,
-and is named in exactly one line: the street's layout stops the program
+and is named in exactly one line: the street's or the title's layout stops the program
 before it starts; the play button's and the back button's pictures, with
 their atlas page or the atlas index, cost only how they look."""
 
@@ -15,16 +15,16 @@ BUILT_ASSETS = os.path.join(os.path.dirname(default_program()), "assets")
 
 
 class Damage(unittest.TestCase):
-    def test_a_damaged_street_layout_stops_the_start_with_one_line(self):
-        for how in DAMAGES:
-            with self.subTest(how), damaged_assets(BUILT_ASSETS, {"xuanze.csb": how}) as assets:
+    def test_a_damaged_street_or_title_layout_stops_the_start_with_one_line(self):
+        for name, how in [(name, how) for name in ("xuanze.csb", "start_houceng.csb") for how in DAMAGES]:
+            with self.subTest(f"{how} {name}"), damaged_assets(BUILT_ASSETS, {name: how}) as assets:
                 run = subprocess.run([default_program(), "--headless", "--assets", assets], input="quit\n",
                                      capture_output=True, text=True, timeout=60)
                 self.assertEqual(run.returncode, 2)
                 self.assertEqual(run.stdout, "", "nothing started")
                 lines = run.stderr.splitlines()
                 self.assertEqual(len(lines), 1, run.stderr)
-                self.assertIn("xuanze.csb", lines[0])
+                self.assertIn(name, lines[0])
 
     def test_a_damaged_button_picture_keeps_its_touch(self):
         # (damaged files, the one named, what the player does)

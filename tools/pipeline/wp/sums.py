@@ -25,8 +25,13 @@ def text_of(out_dir):
 
 def write(out_dir):
     """Writes the list when it has changed (a build that changed no sound
-    leaves it as it was)."""
+    leaves it as it was); a root without sounds has none."""
     path = os.path.join(out_dir, SUMS)
+    if not any(name.endswith(SOUND_EXTENSIONS) for name in os.listdir(out_dir)):
+        if os.path.exists(path):
+            os.remove(path)
+            return True
+        return False
     text = text_of(out_dir)
     try:
         with open(path) as f:
