@@ -73,8 +73,11 @@ const SoundSum* SdlMixerAudio::madeSum(const std::string& file) {
     if (!sumsRead_) {
         sumsRead_ = true;
         const auto path = assetPath(root_, kSoundSumsFile, kTag);
-        // An asset root without the list: sounds are read through by their format only.
-        if (const auto text = path ? wholeFile(*path) : std::nullopt) {
+        const auto text = path ? wholeFile(*path) : std::nullopt;
+        if (!text) { // not an error (a root of hand-made sounds has none), but said
+            log(LogPriority::Info, kTag, "\"%s\" has no \"%s\": sounds are checked by their format only",
+                root_.c_str(), kSoundSumsFile);
+        } else {
             std::string problem;
             sums_ = decodeSoundSums(*text, problem);
             if (!sums_) {

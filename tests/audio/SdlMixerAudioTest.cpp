@@ -49,7 +49,10 @@ protected:
         writeWav(assets.path() / "touch.wav");
         std::ofstream(assets.path() / "broken.wav") << "not a sound at all";
         std::ofstream(assets.path() / "short.mp3") << "nor this"; // too short to be of any kind
-        setLogSink([this](LogPriority, const std::string&, const std::string& message) { lines.push_back(message); });
+        // The problems: warnings and errors (an info line says the root has no list of sounds).
+        setLogSink([this](LogPriority p, const std::string&, const std::string& message) {
+            if (p >= LogPriority::Warning) lines.push_back(message);
+        });
         audio = SdlMixerAudio::open(assets.path().string());
         ASSERT_NE(audio, nullptr);
     }
