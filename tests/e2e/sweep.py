@@ -93,7 +93,8 @@ def files_the_route_opens(program, assets, out_dir):
     trace = os.path.join(out_dir, "route.trace")
     wrapper = os.path.join(out_dir, "traced")
     with open(wrapper, "w") as f:
-        f.write(f"#!/bin/sh\nexec strace -f -qq -e trace=openat -o {trace} {program} \"$@\"\n")
+        # The leak sanitizer cannot run under a tracer; this run only lists files.
+        f.write(f"#!/bin/sh\nASAN_OPTIONS=detect_leaks=0 exec strace -f -qq -e trace=openat -o {trace} {program} \"$@\"\n")
     os.chmod(wrapper, 0o755)
     outcome, _ = play(wrapper, assets, out_dir, "intact", ("--audio", "dummy"))
     if outcome != "ok":
