@@ -18,6 +18,7 @@ import collections
 import concurrent.futures
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -114,7 +115,8 @@ def one_run(program, assets_root, out_dir, name, how):
         run_name = re.sub(r"[^A-Za-z0-9]+", "-", f"{how}-{name}")
         outcome, log = play(program, assets, out_dir, run_name, ("--audio", "dummy"))
         named = len(lines_naming(log, name))
-        os.remove(log)
+        if outcome in ("ok", "stopped") and named == 1:
+            os.remove(log)  # kept only to look into what went wrong
         return name, how, outcome, named
 
 
@@ -154,6 +156,10 @@ def main():
         print(f"| {how} | " + " | ".join(str(rows[how][c]) for c in columns) + " |")
     for line in problems:
         print(line)
+    if problems:
+        print(f"the runs' pictures and logs: {out_dir}")
+    else:
+        shutil.rmtree(out_dir, ignore_errors=True)
     return 1 if any(rows[h]["stuck"] or rows[h]["crash"] or rows[h]["unnamed"] for h in DAMAGES) else 0
 
 
