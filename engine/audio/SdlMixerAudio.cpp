@@ -4,13 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
-#include "engine/base/AssetRoot.h"
-#include "engine/audio/SoundCheck.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,14 +16,6 @@ constexpr int kMostChannels = 256;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
-// The whole file, or nullopt when it cannot be opened (errno says why).
-std::optional<std::string> wholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 } // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot, const std::string& driver) {
@@ -53,7 +39,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot, const 
     return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio(std::move(assetRoot)));
 }
 
-SdlMixerAudio::SdlMixerAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
+SdlMixerAudio::SdlMixerAudio(std::string assetRoot) : sounds_(std::move(assetRoot)) {
     channelPlay_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
@@ -69,50 +55,9 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const SoundSum* SdlMixerAudio::madeSum(const std::string& file) {
-    if (!sumsRead_) {
-        sumsRead_ = true;
-        const auto path = assetPath(root_, kSoundSumsFile, kTag);
-        const auto text = path ? wholeFile(*path) : std::nullopt;
-        if (!text) { // not an error (a root of hand-made sounds has none), but said
-            log(LogPriority::Info, kTag, "\"%s\" has no \"%s\": sounds are checked by their format only",
-                root_.c_str(), kSoundSumsFile);
-        } else {
-            std::string problem;
-            sums_ = decodeSoundSums(*text, problem);
-            if (!sums_) {
-                log(LogPriority::Warning, kTag, "\"%s\": %s; sounds are checked by their format only", path->c_str(),
-                    problem.c_str());
-            }
-        }
-    }
-    if (!sums_) return nullptr;
-    const auto it = sums_->find(file);
-    return it == sums_->end() ? nullptr : &it->second;
-}
-
-std::optional<std::string> SdlMixerAudio::checkedPath(const std::string& file) {
-    const auto path = assetPath(root_, file, kTag);
-    if (!path) return std::nullopt;
-    // Read once a run; what was found stands.
-    auto [entry, first] = checked_.try_emplace(file, false);
-    if (!first) return entry->second ? path : std::nullopt;
-    const auto bytes = wholeFile(*path);
-    if (!bytes) {
-        log(LogPriority::Warning, kTag, "sound \"%s\": cannot open: %s", path->c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    if (const auto problem = soundProblem(*bytes, file, madeSum(file))) {
-        log(LogPriority::Warning, kTag, "sound \"%s\": damaged, not played: %s", path->c_str(), problem->c_str());
-        return std::nullopt;
-    }
-    entry->second = true;
-    return path;
-}
-
 void SdlMixerAudio::playMusic(const std::string& file, bool loop) {
     stopMusic();
-    const auto path = checkedPath(file);
+    const auto path = sounds_.path(file);
     if (!path) return;
     music_ = Mix_LoadMUS(path->c_str());
     if (!music_) {
@@ -136,7 +81,7 @@ void SdlMixerAudio::stopMusic() {
 Mix_Chunk* SdlMixerAudio::effect(const std::string& file) {
     if (const auto it = effects_.find(file); it != effects_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    if (const auto path = checkedPath(file)) {
+    if (const auto path = sounds_.path(file)) {
         // The file is opened and closed here, not handed to the mixer to own:
         // SDL_mixer 2.6 leaks a source it owns when the file is of no kind it knows.
         if (SDL_RWops* source = SDL_RWFromFile(path->c_str(), "rb")) {

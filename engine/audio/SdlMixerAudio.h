@@ -2,7 +2,7 @@
 // The real audio engine, on SDL2_mixer: music streams from its file, effects
 // are decoded once into memory and cached by file name (preloadEffect or the
 // first play fills the cache; a file that failed stays failed, so it logs once).
-// Every file is read through (SoundCheck.h) before the mixer decodes it: a
+// Every file is read through (CheckedSounds.h) before the mixer decodes it: a
 // damaged one gets one line naming it and is not played.
 //
 // Effects play on mixer channels; more channels are allocated when all are
@@ -11,12 +11,11 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SoundSums.h"
+#include "engine/audio/CheckedSounds.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -51,20 +50,11 @@ private:
     void musicVolumeChanged() override;
     void effectsVolumeChanged() override;
     Mix_Chunk* effect(const std::string& file);
-    // The file's path when it may be given to the mixer; nullopt after the
-    // one line saying why not (a bad name, missing, damaged).
-    std::optional<std::string> checkedPath(const std::string& file);
-    // What the pipeline made of the file (SoundSums.h), null when its list
-    // is missing, damaged (one line says so) or does not have it.
-    const SoundSum* madeSum(const std::string& file);
     int startOnFreeChannel(Mix_Chunk* chunk, bool loop);
 
-    std::string root_;
     Mix_Music* music_ = nullptr;
     std::map<std::string, Mix_Chunk*, std::less<>> effects_; // null: failed to load
-    std::map<std::string, bool, std::less<>> checked_;      // read through, by file
-    std::optional<SoundSums> sums_;                          // read at the first check
-    bool sumsRead_ = false;
+    CheckedSounds sounds_; // what is given to the mixer
     std::vector<EffectId> channelPlay_; // the play each channel was last given
     EffectId lastId_ = 0;
 };
