@@ -1,6 +1,5 @@
 #include "host/DesktopHostActions.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -11,20 +10,13 @@ namespace host {
 
 namespace {
 
-constexpr const char* kNotSaved = "The photo could not be saved.";
-
-bool photoWritten(const PhotoFolder& photos) {
-    std::error_code ignored;
-    return !photos.lastPath().empty() && std::filesystem::is_regular_file(photos.lastPath(), ignored);
-}
-
 std::string savedHere(const PhotoFolder& photos) { return "Your photo is saved here:\n" + photos.lastPath(); }
 
 // Opens the photo with a desktop program; when it cannot start or gives up,
 // the player hears why, and that the photo is still there.
 void openWith(const DesktopServices& s, std::vector<std::string> argv, const std::string& whenMissing) {
-    if (!photoWritten(*s.photos)) {
-        s.tell(kNotSaved);
+    if (!s.photos->lastWritten()) {
+        s.tell(kPhotoNotSaved);
         return;
     }
     const std::string message = whenMissing + "\n" + savedHere(*s.photos);
@@ -48,11 +40,11 @@ HostActions desktopHostActions(const DesktopServices& s) {
         if (s.ask("Quit Witch Party?")) s.quit();
     };
     actions.getSDPictures = [s] { return s.photos->nextPath(); };
-    actions.savePrintScreen = [s] { s.tell(photoWritten(*s.photos) ? savedHere(*s.photos) : kNotSaved); };
+    actions.savePrintScreen = [s] { s.tell(s.photos->lastWritten() ? savedHere(*s.photos) : kPhotoNotSaved); };
     actions.sendEmailPrintScreen = [s] {
         // The photo is on disk already; only the mail waits for a grown-up.
         // With no photo there is nothing to ask about: openWith says so.
-        if (photoWritten(*s.photos) && !s.askGrownUp()) return;
+        if (s.photos->lastWritten() && !s.askGrownUp()) return;
         openWith(s, {"xdg-email", "--subject", "My Witch Party photo", "--attach", s.photos->lastPath()},
                  "No e-mail program could be opened.");
     };

@@ -35,14 +35,24 @@ std::filesystem::path photoFolder(const HostOptions& options) {
 }
 
 // Recorded by the bridge, answered without showing or opening anything;
-// the mail step waits at the scripted grown-up gate.
-HostActions headlessHostActions(PhotoFolder& photos, ScriptedGate& gate) {
+// the mail step waits at the scripted grown-up gate. A photo that could not
+// be saved is told as the desktop tells it (a log line and the recorded call
+// "photoNotSaved") and nothing is asked or opened for it.
+HostActions headlessHostActions(PhotoFolder& photos, ScriptedGate& gate, engine::HostBridge& bridge) {
+    const auto notSaved = [&photos, &bridge] {
+        if (photos.lastWritten()) return false;
+        engine::log(engine::LogPriority::Warning, "host", "%s", kPhotoNotSaved);
+        bridge.recordCall("photoNotSaved");
+        return true;
+    };
     HostActions actions;
     actions.showMessage = [] {};
     actions.getSDPictures = [&photos] { return photos.nextPath(); };
-    actions.savePrintScreen = [] {};
-    actions.sharePrintScreen = [] {};
-    actions.sendEmailPrintScreen = [&gate] { gate.ask(); };
+    actions.savePrintScreen = [notSaved] { notSaved(); };
+    actions.sharePrintScreen = [notSaved] { notSaved(); };
+    actions.sendEmailPrintScreen = [notSaved, &gate] {
+        if (!notSaved()) gate.ask();
+    };
     return actions;
 }
 
@@ -91,6 +101,7 @@ int runHeadless(const HostOptions& options) {
 
     engine::addArmatureDumpFields();
     auto app = createApplication();
+    if (const auto damaged = unplayable(options, *app)) return cannotStart(*damaged);
     std::string problem;
     // Headless runs read no SDL events, so SDL must not turn an interrupt or
     // a termination into a quit event nobody reads: they end the run.
@@ -108,7 +119,7 @@ int runHeadless(const HostOptions& options) {
     engine::log(engine::LogPriority::Info, "host", "photos go to \"%s\"", photos.folder().c_str());
     auto& bridge = engine::HostBridge::shared();
     ScriptedGate gate(bridge);
-    defineHostMethods(bridge, headlessHostActions(photos, gate));
+    defineHostMethods(bridge, headlessHostActions(photos, gate, bridge));
 
     int result = 0;
     {

@@ -14,6 +14,11 @@ int cannotStart(const std::string& problem) {
     return kExitCannotStart;
 }
 
+std::optional<std::string> unplayable(const HostOptions& options, const engine::Application& app) {
+    engine::setAssetRoot(options.assets);
+    return app.unplayable();
+}
+
 void useAssets(const HostOptions& options) {
     engine::setAssetRoot(options.assets);
     engine::TextureCache::shared().installPictureLoader();

@@ -19,6 +19,11 @@ inline constexpr int kExitCannotStart = 2;
 // kExitCannotStart.
 int cannotStart(const std::string& problem);
 
+// Points the engine at the asset root options.assets and asks the
+// application whether the game can be played from it (Application::
+// unplayable); the line that stops the run when it cannot.
+std::optional<std::string> unplayable(const HostOptions& options, const engine::Application& app);
+
 // Points the engine at the asset root options.assets (as chooseAssetFolder
 // set it): pictures, shaders and sounds load from it.
 void useAssets(const HostOptions& options);

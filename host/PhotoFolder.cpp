@@ -70,4 +70,9 @@ std::string PhotoFolder::nextPath() {
     return last_;
 }
 
+bool PhotoFolder::lastWritten() const {
+    std::error_code ignored;
+    return !last_.empty() && std::filesystem::is_regular_file(last_, ignored);
+}
+
 } // namespace host

@@ -31,6 +31,9 @@ std::filesystem::path uniquePhotoPath(const std::filesystem::path& folder, const
 // it, which is removed again. Gives what is wrong in one line, or nullopt.
 std::optional<std::string> makeWritableFolder(const std::filesystem::path& folder);
 
+// What the player is told when a photo could not be saved.
+inline constexpr const char* kPhotoNotSaved = "The photo could not be saved.";
+
 class PhotoFolder {
 public:
     explicit PhotoFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -41,6 +44,8 @@ public:
     std::string nextPath();
     // The last path handed out, empty before the first.
     const std::string& lastPath() const { return last_; }
+    // Whether the last photo is on the disk (its file was written).
+    bool lastWritten() const;
     const std::filesystem::path& folder() const { return folder_; }
 
 private:

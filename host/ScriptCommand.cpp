@@ -7,11 +7,16 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/formats/Messages.h"
+
 namespace host::script {
 
 namespace {
 
 using Words = std::vector<std::string>;
+
+// A word of the line in an error: its start only, escaped.
+std::string shown(const std::string& word) { return engine::formats::quotedStart(word); }
 
 struct Grammar {
     const char* arguments; // as the error message shows them
@@ -31,7 +36,7 @@ std::variant<std::vector<double>, Error> numbers(const Words& words) {
     std::vector<double> values;
     for (std::size_t i = 1; i < words.size(); ++i) {
         double v = 0;
-        if (!parseNumber(words[i], v)) return Error{"\"" + words[i] + "\" is not a number"};
+        if (!parseNumber(words[i], v)) return Error{shown(words[i]) + " is not a number"};
         values.push_back(v);
     }
     return values;
@@ -58,7 +63,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 // A switch: the one word after the command is "on" or "off".
 template <class Switch>
 Command onOff(const Words& words) {
-    if (words[1] != "on" && words[1] != "off") return Error{words[0] + ": takes on or off, not \"" + words[1] + "\""};
+    if (words[1] != "on" && words[1] != "off") return Error{words[0] + ": takes on or off, not " + shown(words[1])};
     return Switch{words[1] == "on"};
 }
 
@@ -83,7 +88,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
              });
          }}},
         {"key", {"back", 1, [](const Words& w) -> Command {
-             if (w[1] != "back") return Error{"key: only \"back\" is known, not \"" + w[1] + "\""};
+             if (w[1] != "back") return Error{"key: only \"back\" is known, not " + shown(w[1])};
              return KeyBack{};
          }}},
         {"shot", {"FILE.png", 1, [](const Words& w) -> Command {
@@ -98,7 +103,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
              int value = 0;
              const std::string& t = w[2];
              const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-             if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"set: \"" + t + "\" is not a whole number"};
+             if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"set: " + shown(t) + " is not a whole number"};
              return SetProgress{w[1], value};
          }}},
         {"live", {"FILE or -", 1, [](const Words& w) { return Report{Report::What::Live, w[1]}; }}},
@@ -106,13 +111,13 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
              std::uint64_t seed = 0;
              const std::string& t = w[1];
              const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), seed);
-             if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"seed: \"" + t + "\" is not a whole number of 0 or more"};
+             if (ec != std::errc() || ptr != t.data() + t.size()) return Error{"seed: " + shown(t) + " is not a whole number of 0 or more"};
              return Seed{seed};
          }}},
         {"debug", {"on or off", 1, [](const Words& w) { return onOff<DebugLog>(w); }}},
         {"draw", {"on or off", 1, [](const Words& w) { return onOff<Drawing>(w); }}},
         {"gate", {"pass or refuse", 1, [](const Words& w) -> Command {
-             if (w[1] != "pass" && w[1] != "refuse") return Error{"gate: takes pass or refuse, not \"" + w[1] + "\""};
+             if (w[1] != "pass" && w[1] != "refuse") return Error{"gate: takes pass or refuse, not " + shown(w[1])};
              return Gate{w[1] == "pass"};
          }}},
         {"quit", {"", 0, [](const Words&) { return Quit{}; }}},
@@ -129,7 +134,7 @@ Command parseLine(const std::string& line) {
     if (words.empty() || words[0][0] == '#') return Nothing{};
 
     const auto it = grammar().find(words[0]);
-    if (it == grammar().end()) return Error{"unknown command \"" + words[0] + "\""};
+    if (it == grammar().end()) return Error{"unknown command " + shown(words[0])};
     const Grammar& g = it->second;
     if (words.size() - 1 != g.count) {
         if (g.count == 0) return Error{words[0] + " takes no arguments"};

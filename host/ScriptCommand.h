@@ -28,7 +28,9 @@
 //                            unless the host runs with --verbose)
 //   gate pass | gate refuse  answers the grown-up gate the mail step waits at
 //   quit                     ends the run
-// Blank lines and lines starting with "#" are no command.
+// Blank lines and lines starting with "#" are no command. A line is at most
+// 64 KB long (ScriptLines.h); errors quote at most 80 bytes of a word, and
+// bytes outside printable ASCII in a reply are written as \xNN.
 
 #include <cstdint>
 #include <string>

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/core/Random.h"
+#include "engine/formats/Messages.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/headless/HeadlessApp.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "host/ProgressReport.h"
+#include "host/ScriptLines.h"
 
 namespace host {
 
@@ -39,15 +41,29 @@ ScriptRunner::ScriptRunner(engine::HeadlessApp& app, engine::NullAudio& audio, e
 bool ScriptRunner::runLine(const std::string& line, std::ostream& out) {
     const auto command = script::parseLine(line);
     const auto error = execute(command, out);
-    failed_ = failed_ || error.has_value();
     // Flushed: a driver on a pipe reads the answer before it sends more.
-    out << (error ? "error: " + *error : std::string("ok")) << std::endl;
+    reply(error, out);
     return !std::holds_alternative<script::Quit>(command);
 }
 
+void ScriptRunner::reply(const std::optional<std::string>& error, std::ostream& out) {
+    failed_ = failed_ || error.has_value();
+    // Escaped: a message may quote bytes of the script or of a path.
+    out << (error ? "error: " + engine::formats::printable(*error) : std::string("ok")) << std::endl;
+}
+
 int ScriptRunner::run(std::istream& in, std::ostream& out) {
-    for (std::string line; std::getline(in, line);) {
-        if (!runLine(line, out)) break;
+    std::string line;
+    for (;;) {
+        const auto read = script::readLine(in, line);
+        if (read == script::LineRead::End) break;
+        if (read == script::LineRead::TooLong) {
+            // Answered at once, before the rest is passed over: an endless line still gets its reply.
+            reply(script::tooLongMessage(line), out);
+            script::skipRestOfLine(in);
+        } else if (!runLine(line, out)) {
+            break;
+        }
     }
     return failed_ ? 1 : 0;
 }

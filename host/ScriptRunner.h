@@ -39,12 +39,15 @@ public:
     // Runs one line and writes (and flushes) its reply. False once the line
     // was "quit".
     bool runLine(const std::string& line, std::ostream& out);
-    // Runs lines until the input ends or "quit". Gives 0 when no line has
+    // Runs lines until the input ends or "quit"; a line longer than
+    // script::kMaxScriptLine is refused unread. Gives 0 when no line has
     // failed so far, 1 otherwise.
     int run(std::istream& in, std::ostream& out);
 
 private:
     // Each gives an error message, or nullopt on success.
+    // Writes a line's reply: "ok", or "error: " and the message.
+    void reply(const std::optional<std::string>& error, std::ostream& out);
     std::optional<std::string> execute(const script::Command& command, std::ostream& out);
     std::optional<std::string> drag(const script::Drag& drag);
     std::optional<std::string> report(const script::Report& report, std::ostream& out);

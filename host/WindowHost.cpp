@@ -90,6 +90,7 @@ int runWindow(const HostOptions& options) {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", WP_APP_ID, 0);
 
     auto app = createApplication();
+    if (const auto damaged = unplayable(options, *app)) return cannotStart(*damaged);
     std::string problem;
     auto window = openWindow(options, *app, false, problem);
     if (!window) return cannotStart(problem);

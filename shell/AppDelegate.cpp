@@ -2,11 +2,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
+#include "shell/EssentialFiles.h"
 #include "shell/LogoMediator.h"
 #include "shell/ScreenNavigation.h"
 #include "toolkit/ADManager.h"
 
 engine::SurfaceAttributes AppDelegate::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
+
+std::optional<std::string> AppDelegate::unplayable() const { return damagedEssentialFile(); }
 
 bool AppDelegate::launchFinished() {
     engine::Stage::shared().setFrameInterval(1.0 / 60.0);

@@ -10,6 +10,8 @@ class AppDelegate : public engine::Application {
 public:
     // Colour 8/8/8/8, depth 24, stencil 8.
     engine::SurfaceAttributes surfaceAttributes() const override;
+    // The title's or the street's layout missing or damaged (EssentialFiles.h).
+    std::optional<std::string> unplayable() const override;
     // Frame interval 1/60 s, then the splash as the first scene.
     bool launchFinished() override;
 };

@@ -54,9 +54,12 @@ bool StartScene::init() {
 }
 
 bool StartScene::onTouchBegan(Touch* touch) {
-    // Without the witch (her animation could not be loaded) there is no play
-    // button to find: any touch plays, so the title never holds the player.
-    const bool play = !animation_ || !touchPart_ ||
+    // Without the witch (her animation could not be loaded) or without the
+    // play button's picture and its size there is no button to find: any
+    // touch plays, so the title never holds the player.
+    const Sprite* button = touchPart_ ? touchPart_->currentDisplay() : nullptr;
+    const bool noButton = !animation_ || !touchPart_ || (button && button->contentSize().width <= 0);
+    const bool play = noButton ||
                       GameOther::getIsBoneClickRectNode(touchPart_, animation_, touch->location(),
                                                         static_cast<int>(animation_->scaleX() * 20));
     if (play) {

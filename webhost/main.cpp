@@ -118,6 +118,13 @@ void pageShown(bool visible) {
     }
 }
 
+// Says on the page and in the console why the game cannot start.
+int cannotStart(const std::string& problem) {
+    engine::log(engine::LogPriority::Error, "host", "%s", problem.c_str());
+    host::web::failed(problem);
+    return 1;
+}
+
 } // namespace
 
 // ?stepped: runs `frames` frames of exactly one interval each; gives how many ran.
@@ -157,14 +164,11 @@ int main() {
     std::string problem;
     const bool stepped = host::web::option("stepped");
     page->canvas = engine::WebCanvas::open(page->app->surfaceAttributes(), problem, stepped);
-    if (!page->canvas) {
-        engine::log(engine::LogPriority::Error, "host", "%s", problem.c_str());
-        host::web::failed(problem);
-        return 1;
-    }
+    if (!page->canvas) return cannotStart(problem);
     engine::Stage& stage = engine::Stage::shared();
     stage.setWindowSize(page->canvas->drawableSize());
     engine::setAssetRoot(kAssetRoot);
+    if (const auto damaged = page->app->unplayable()) return cannotStart(*damaged);
     engine::TextureCache::shared().installPictureLoader();
     makeRenderer();
     page->canvas->onRestored(makeRenderer);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/base/AssetRoot.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -16,6 +15,7 @@ constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+
 } // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot, const std::string& driver) {
@@ -39,7 +39,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string assetRoot, const 
     return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio(std::move(assetRoot)));
 }
 
-SdlMixerAudio::SdlMixerAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
+SdlMixerAudio::SdlMixerAudio(std::string assetRoot) : sounds_(std::move(assetRoot)) {
     channelPlay_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
@@ -57,7 +57,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 void SdlMixerAudio::playMusic(const std::string& file, bool loop) {
     stopMusic();
-    const auto path = assetPath(root_, file, kTag);
+    const auto path = sounds_.path(file);
     if (!path) return;
     music_ = Mix_LoadMUS(path->c_str());
     if (!music_) {
@@ -81,7 +81,7 @@ void SdlMixerAudio::stopMusic() {
 Mix_Chunk* SdlMixerAudio::effect(const std::string& file) {
     if (const auto it = effects_.find(file); it != effects_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    if (const auto path = assetPath(root_, file, kTag)) {
+    if (const auto path = sounds_.path(file)) {
         // The file is opened and closed here, not handed to the mixer to own:
         // SDL_mixer 2.6 leaks a source it owns when the file is of no kind it knows.
         if (SDL_RWops* source = SDL_RWFromFile(path->c_str(), "rb")) {

@@ -2,6 +2,8 @@
 // The real audio engine, on SDL2_mixer: music streams from its file, effects
 // are decoded once into memory and cached by file name (preloadEffect or the
 // first play fills the cache; a file that failed stays failed, so it logs once).
+// Every file is read through (CheckedSounds.h) before the mixer decodes it: a
+// damaged one gets one line naming it and is not played.
 //
 // Effects play on mixer channels; more channels are allocated when all are
 // busy. An id stays valid while its play lasts: stopping an id whose play
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/CheckedSounds.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -49,9 +52,9 @@ private:
     Mix_Chunk* effect(const std::string& file);
     int startOnFreeChannel(Mix_Chunk* chunk, bool loop);
 
-    std::string root_;
     Mix_Music* music_ = nullptr;
     std::map<std::string, Mix_Chunk*, std::less<>> effects_; // null: failed to load
+    CheckedSounds sounds_; // what is given to the mixer
     std::vector<EffectId> channelPlay_; // the play each channel was last given
     EffectId lastId_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +16,21 @@ LogSink& sink() {
 bool& debugOn() {
     static bool on = false;
     return on;
+}
+// The warnings and errors given so far, with their tags: a damaged file
+// used again and again is reported once.
+std::set<std::pair<std::string, std::string>>& given() {
+    static std::set<std::pair<std::string, std::string>> lines;
+    return lines;
+}
+// Enough for every file of the game to be reported; past it lines simply go out.
+constexpr std::size_t kMostRemembered = 4096;
+
+bool givenBefore(LogPriority priority, const char* tag, const std::string& message) {
+    if (priority != LogPriority::Warning && priority != LogPriority::Error) return false;
+    auto& lines = given();
+    if (lines.size() >= kMostRemembered) return false;
+    return !lines.emplace(tag, message).second;
 }
 } // namespace
 
@@ -38,6 +55,7 @@ void log(LogPriority priority, const char* tag, const char* format, ...) {
     std::string message(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
     if (n > 0) std::vsnprintf(message.data(), message.size() + 1, format, args);
     va_end(args);
+    if (givenBefore(priority, tag, message)) return;
 
     if (sink()) {
         sink()(priority, tag, message);
@@ -46,7 +64,10 @@ void log(LogPriority priority, const char* tag, const char* format, ...) {
     }
 }
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink s) {
+    sink() = std::move(s);
+    given().clear();
+}
 
 void setDebugLog(bool on) { debugOn() = on; }
 bool debugLog() { return debugOn(); }

@@ -16,7 +16,7 @@ std::optional<Picture> FilePictures::find(const std::string& picture, std::strin
 }
 
 Sprite* FilePictures::sprite(const std::string& picture, std::string_view node) {
-    return find(picture, node) ? Sprite::create(picture) : Sprite::create();
+    return find(picture, node) ? Sprite::create(picture) : Sprite::createBlank(picture);
 }
 
 } // namespace engine::formats

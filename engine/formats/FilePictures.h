@@ -23,7 +23,7 @@ public:
 
     // The picture `node` shows; nullopt when it cannot be had.
     std::optional<Picture> find(const std::string& picture, std::string_view node);
-    // A sprite showing the picture, empty (content size 0) when it cannot be had.
+    // A sprite showing the picture; blank (Sprite::createBlank) when it cannot be had.
     Sprite* sprite(const std::string& picture, std::string_view node);
 
 private:

@@ -10,11 +10,15 @@ std::string showNumber(double v) {
     return text;
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
+namespace {
+
+// Bytes outside printable ASCII as \xNN escapes; with `quotes`, double
+// quotes and backslashes behind a backslash too.
+std::string escaped(std::string_view text, bool quotes) {
+    std::string out;
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
+        if (quotes && (c == '"' || c == '\\')) {
             out += '\\';
             out += ch;
         } else if (c < 0x20 || c >= 0x7F) {
@@ -25,7 +29,18 @@ std::string quoted(std::string_view text) {
             out += ch;
         }
     }
-    return out + '"';
+    return out;
+}
+
+} // namespace
+
+std::string quoted(std::string_view text) { return '"' + escaped(text, true) + '"'; }
+
+std::string printable(std::string_view text) { return escaped(text, false); }
+
+std::string quotedStart(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return quoted(text);
+    return quoted(text.substr(0, limit)) + "...";
 }
 
 } // namespace engine::formats

@@ -109,6 +109,12 @@ bool Pictures::preloadSequence(const char* pattern, int first, int last) {
 
 bool Pictures::keep(const std::vector<std::string>& names) { return hold(names, kForever); }
 
+std::optional<Size> Pictures::listedSize(const std::string& name) const {
+    const auto at = placements_.find(name);
+    if (at == placements_.end()) return std::nullopt;
+    return at->second.rect.size;
+}
+
 std::string Pictures::pageOf(const std::string& name) const {
     const auto at = placements_.find(name);
     return at == placements_.end() ? std::string() : pages_[at->second.page].file;

@@ -77,6 +77,10 @@ public:
     // Loads the named pictures now and holds them for the rest of the run:
     // for what most screens show, so that it is never read twice.
     bool keep(const std::vector<std::string>& names);
+    // The size the atlas index gives the named picture, or nullopt for a
+    // picture no atlas holds. Known even when the picture cannot be had: what
+    // shows it keeps its size, and so its touch area.
+    std::optional<Size> listedSize(const std::string& name) const;
     // The atlas page file holding the named picture, or empty for a picture
     // no atlas holds.
     std::string pageOf(const std::string& name) const;

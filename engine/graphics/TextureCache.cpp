@@ -15,7 +15,12 @@ namespace {
 
 // The asset root's atlas index; an empty one when there is none or it is faulty.
 AtlasIndex atlasIndexOfRoot() {
-    if (!assetExists(kAtlasIndexFile)) return {};
+    if (!assetExists(kAtlasIndexFile)) {
+        // Not an error (a root may have no atlases), but said: a lost index costs every screen its batches.
+        log(LogPriority::Info, "atlas", "\"%s\" has no \"%s\": every picture loads from its own file",
+            assetRoot().c_str(), kAtlasIndexFile);
+        return {};
+    }
     auto text = readAssetText(kAtlasIndexFile, "atlas");
     if (!text) return {};
     std::string problem;

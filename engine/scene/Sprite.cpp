@@ -16,7 +16,13 @@ Sprite* Sprite::create() { return autoreleased(new Sprite()); }
 
 Sprite* Sprite::create(const std::string& picture) {
     Sprite* s = create();
-    s->setPicture(picture);
+    return s->setPicture(picture) ? s : createBlank(picture);
+}
+
+Sprite* Sprite::createBlank(const std::string& picture) {
+    Sprite* s = create();
+    if (const auto size = Pictures::shared().listedSize(picture)) s->setContentSize(*size);
+    s->picture_ = picture;
     return s;
 }
 

@@ -13,9 +13,13 @@ namespace engine {
 
 class Sprite : public Node {
 public:
-    // From a picture name. A missing picture gives an empty sprite (content
-    // size 0, nothing drawn) and one log line naming it, so the game goes on.
+    // From a picture name. A missing picture gives a blank sprite (below)
+    // and one log line naming it, so the game goes on.
     static Sprite* create(const std::string& picture);
+    // A sprite that draws nothing, of the size the atlas index gives the
+    // picture (0 when it lists none): for a picture that cannot be had, so
+    // that what shows it keeps its place and its touch area.
+    static Sprite* createBlank(const std::string& picture);
     // From a whole texture, or a rectangle of it; null texture gives an empty sprite.
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, Rect rect);
@@ -24,7 +28,8 @@ public:
 
     Texture* texture() const { return texture_.get(); }
     Rect textureRect() const { return rect_; }
-    // The picture name it shows, or empty when made from a texture.
+    // The picture name it shows (a blank sprite: the one it stands for), or
+    // empty when made from a texture.
     const std::string& pictureName() const { return picture_; }
     // Shows another picture and takes its size; a missing one keeps the current.
     bool setPicture(const std::string& picture);

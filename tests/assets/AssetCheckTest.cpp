@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundSums.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -70,8 +72,8 @@ std::vector<File> filesOf(std::span<const Entry> entries) {
 std::string readAll(const fs::path& path);
 
 // What `root` holds that none of the entries declares, files and folders
-// alike, by name. The atlas index and the pages it lists are the pipeline's
-// own files.
+// alike, by name. The atlas index, the pages it lists and the list of sounds
+// are the pipeline's own files.
 std::vector<std::string> strayFiles(const fs::path& root, std::span<const Entry> entries) {
     std::set<std::string> declared;
     for (const File& f : filesOf(entries)) declared.insert(f.name);
@@ -80,6 +82,7 @@ std::vector<std::string> strayFiles(const fs::path& root, std::span<const Entry>
         declared.insert(engine::kAtlasIndexFile);
         for (const engine::AtlasPage& page : index->pages) declared.insert(page.file);
     }
+    declared.insert(engine::kSoundSumsFile);
     std::vector<std::string> stray;
     for (const auto& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();

@@ -7,11 +7,19 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/SoundSums.h"
 #include "engine/base/Log.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,7 +49,10 @@ protected:
         writeWav(assets.path() / "touch.wav");
         std::ofstream(assets.path() / "broken.wav") << "not a sound at all";
         std::ofstream(assets.path() / "short.mp3") << "nor this"; // too short to be of any kind
-        setLogSink([this](LogPriority, const std::string&, const std::string& message) { lines.push_back(message); });
+        // The problems: warnings and errors (an info line says the root has no list of sounds).
+        setLogSink([this](LogPriority p, const std::string&, const std::string& message) {
+            if (p >= LogPriority::Warning) lines.push_back(message);
+        });
         audio = SdlMixerAudio::open(assets.path().string());
         ASSERT_NE(audio, nullptr);
     }
@@ -101,9 +112,9 @@ TEST_P(SdlMixerAudioBadSounds, LogOneLineOnceAndPlayNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SdlMixerAudioBadSounds,
-                         ::testing::Values(BadSound{"missing.mp3", "missing.mp3\": cannot be played"},
-                                           BadSound{"broken.wav", "broken.wav\": cannot be played"},
-                                           BadSound{"short.mp3", "short.mp3\": cannot be played"},
+                         ::testing::Values(BadSound{"missing.mp3", "missing.mp3\": cannot open"},
+                                           BadSound{"broken.wav", "broken.wav\": damaged, not played: not a WAVE file"},
+                                           BadSound{"short.mp3", "short.mp3\": damaged, not played: not an MP3 file"},
                                            BadSound{"../touch.wav", "\"../touch.wav\": not a plain file name"}));
 
 TEST_F(SdlMixerAudioTest, MissingMusicLogsAndStopsWhatPlayed) {
@@ -130,6 +141,90 @@ TEST_F(SdlMixerAudioTest, VolumesReachTheMixer) {
     audio->setEffectsVolume(0);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(0, -1), 0);
+}
+
+// Every sound of the game, damaged: the one line names it, the decoder says
+// nothing of its own (standard error stays empty), and the game goes on.
+class GameSoundsDamaged : public SdlMixerAudioTest {
+protected:
+    // Standard error, caught in a file while `run` runs.
+    std::string standardErrorOf(const std::function<void()>& run) {
+        const auto caught = assets.path() / "stderr.txt";
+        std::fflush(stderr);
+        const int saved = dup(2);
+        const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, 2);
+        run();
+        std::fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        close(file);
+        std::ifstream in(caught);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(GameSoundsDamaged, EachCutToHalfOrGarbledIsNamedInOneLine) {
+    struct Damaged {
+        std::string name, bytes;
+        bool whole;
+    };
+    std::vector<Damaged> files;
+    // The pipeline's list, with each damaged copy under the sums of the file it was made from.
+    std::string sums = "witchparty-sums 1\n";
+    for (const auto& entry : std::filesystem::directory_iterator(WP_BUILT_ASSETS)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".mp3" && ext != ".wav") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        std::string garbled = bytes;
+        for (std::size_t i = 0; i < 1024 && garbled.size() / 2 + i < garbled.size(); ++i)
+            garbled[garbled.size() / 2 + i] = static_cast<char>((i * 7919 + 13) & 0xFF);
+        const std::string name = entry.path().filename().string();
+        for (const auto& [how, damaged] : {std::pair<std::string, std::string>{"whole", bytes},
+                                           {"cut", bytes.substr(0, bytes.size() / 2)}, {"garbled", garbled}}) {
+            files.push_back({how + "-" + name, damaged, how == "whole"});
+            char line[64];
+            std::snprintf(line, sizeof line, "%08x %zu ", crc32(bytes), bytes.size());
+            sums += line + files.back().name + "\n";
+        }
+    }
+    ASSERT_GT(files.size(), 60u);
+    char end[32];
+    std::snprintf(end, sizeof end, "end %08x\n", crc32(sums));
+    std::ofstream(assets.path() / kSoundSumsFile) << sums << end;
+    for (const auto& file : files) {
+        std::ofstream(assets.path() / file.name, std::ios::binary) << file.bytes;
+        lines.clear();
+        const std::string said = standardErrorOf([&] {
+            audio->preloadEffect(file.name);
+            audio->playMusic(file.name);
+            audio->stopMusic();
+        });
+        EXPECT_EQ(said, "") << file.name;
+        if (file.whole) {
+            EXPECT_TRUE(lines.empty()) << file.name << ": " << lines.front();
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << file.name;
+            EXPECT_NE(lines[0].find(file.name + "\": damaged, not played: "), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(GameSoundsDamaged, WithoutTheListTheFormatStillShowsACutOrAGarbledMp3) {
+    std::ifstream in(std::filesystem::path(WP_BUILT_ASSETS) / "start.mp3", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::string garbled = bytes;
+    for (std::size_t i = 0; i < 1024; ++i) garbled[garbled.size() / 2 + i] = static_cast<char>(i * 31);
+    std::ofstream(assets.path() / "cut.mp3", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(assets.path() / "garbled.mp3", std::ios::binary) << garbled;
+    std::ofstream(assets.path() / kSoundSumsFile) << "witchparty-sums 1\nend 00000000\n"; // damaged: refused whole
+    audio->preloadEffect("cut.mp3");
+    audio->preloadEffect("garbled.mp3");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("sounds.sums\": its \"end\" line does not match"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("cut.mp3\": damaged, not played: cut short"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("garbled.mp3\": damaged, not played: garbled"), std::string::npos) << lines[2];
 }
 
 // The recorder in front of the mixer (headless runs with --audio dummy):

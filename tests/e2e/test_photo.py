@@ -3,6 +3,7 @@ and sent by e-mail only past the grown-up gate, which the script answers as
 a grown-up would, or as a child tapping at random would not."""
 
 import os
+import shutil
 import unittest
 
 import journey
@@ -48,6 +49,27 @@ class Photo(unittest.TestCase):
             game.command("gate pass")
             self.assertEqual(game.report("calls"), ["openMail"])
             self.assertEqual(len(photos()), 1, "one photo, written once")
+
+    def test_a_photo_that_cannot_be_saved_is_told_and_asks_no_gate(self):
+        with start("photo-not-saved") as game:
+            pictures = os.path.join(game.out_dir, f"{game.name}-photos")
+            journey.to_street(game, shots=False)
+            journey.enter(game, "kitchen", shots=False)
+            # The photo folder is a file now: no photo can be written in it.
+            shutil.rmtree(pictures)
+            with open(pictures, "w") as f:
+                f.write("in the way")
+            game.tap(game.until("the menu button", lambda s: s.first(picture=journey.MENU_TOGGLE)))
+            game.wait(1)
+            game.tap(game.until("the photo button", lambda s: s.first(picture=PHOTO_BUTTON)))
+            game.report("calls")
+            game.tap(game.until("the photo frame", lambda s: s.first(picture=EMAIL_BUTTON)))
+            game.wait(0.5)
+            calls = game.report("calls")
+            self.assertEqual(calls[-2:], ["sendEmailPrintScreen", "photoNotSaved"])
+            self.assertNotIn("askGrownUp", calls)
+            with open(pictures) as f:
+                self.assertEqual(f.read(), "in the way", "what stood there is untouched")
 
 
 if __name__ == "__main__":

@@ -97,7 +97,7 @@ TEST_F(AssetsToolCheck, ReportsEachFaultyFileAndWhatIsWrong) {
     EXPECT_NE(r.out.find("broken.csb: too short for a layout header\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("burst.plist: shows the missing picture \"star.png\"\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("noise.png: does not decode"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("noise.wav: does not decode"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("noise.wav: damaged: not a WAVE file"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(": 4 problems\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("sample.csb:"), std::string::npos) << r.out;
 }

@@ -91,8 +91,8 @@ TEST(RenderHeadlessRun, AudioDummyDecodesEverySoundAndStillRecordsTheCalls) {
 
     const auto mixed = titleRun({"--assets", root, "--audio", "dummy"});
     EXPECT_EQ(mixed.exitCode, 0) << mixed.err;
-    EXPECT_NE(mixed.err.find("music \"" + root + "/start.mp3\": cannot be played"), std::string::npos) << mixed.err;
-    EXPECT_NE(mixed.err.find("sound \"" + root + "/play.mp3\": cannot be played"), std::string::npos) << mixed.err;
+    EXPECT_NE(mixed.err.find("sound \"" + root + "/start.mp3\": damaged, not played"), std::string::npos) << mixed.err;
+    EXPECT_NE(mixed.err.find("sound \"" + root + "/play.mp3\": damaged, not played"), std::string::npos) << mixed.err;
     EXPECT_EQ(mixed.err.find("buttonup.mp3"), std::string::npos) << "good files decode: " << mixed.err;
     for (const auto* run : {&recorded, &mixed}) {
         EXPECT_NE(run->out.find("{\"call\":\"playMusic\",\"file\":\"start.mp3\""), std::string::npos) << run->out;

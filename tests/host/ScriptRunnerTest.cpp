@@ -13,6 +13,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "host/ScriptLines.h"
 #include "host/ScriptRunner.h"
 #include "toolkit/Progress.h"
 #include "tests/support/TempFolder.h"
@@ -136,6 +137,34 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunAndErrorsDoNotStopIt) {
     EXPECT_EQ(lines, (std::vector<std::string>{"error: unknown command \"bogus\"", "ok", "ok"}));
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(events.size(), 2u); // the tap after quit never ran
+}
+
+TEST_F(ScriptRunnerTest, ALineOverTheLimitIsRefusedWithItsStartAndTheNextLineRuns) {
+    const std::string huge(script::kMaxScriptLine + 10, 'x');
+    const auto lines = run("tap 1 1\n" + huge + "\ntap 2 2\n" + std::string(script::kMaxScriptLine, 'y') + "\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "ok");
+    EXPECT_EQ(lines[1], "error: line longer than 65536 bytes: \"" + std::string(80, 'x') + "\"...");
+    EXPECT_EQ(lines[2], "ok");
+    EXPECT_EQ(lines[3], "error: unknown command \"" + std::string(80, 'y') + "\"...");
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(ScriptRunnerTest, AnEndlessLineIsAnsweredWithoutHoldingIt) {
+    // Zero bytes without a newline, four times the limit: one answer.
+    const auto lines = run(std::string(4 * script::kMaxScriptLine, '\0'));
+    ASSERT_EQ(lines.size(), 1u);
+    std::string zeros;
+    for (int i = 0; i < 80; ++i) zeros += "\\x00";
+    EXPECT_EQ(lines[0], "error: line longer than 65536 bytes: \"" + zeros + "\"...");
+}
+
+TEST_F(ScriptRunnerTest, RepliesShowControlBytesAsEscapes) {
+    const auto lines = run(std::string("bogus\x1b[2J\xff\x7f\n") + "dump /no/such/folder/\x01.json\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "error: unknown command \"bogus\\x1B[2J\\xFF\\x7F\"");
+    for (const auto& line : lines)
+        for (const char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
 }
 
 TEST_F(ScriptRunnerTest, DumpPrintsTheSceneOnOneLineBeforeItsReply) {

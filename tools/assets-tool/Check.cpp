@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/armature/ArmatureDecoder.h"
+#include "engine/audio/SoundCheck.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/AtlasIndex.h"
@@ -41,6 +42,11 @@ public:
     // Empty when the file decodes, else why not.
     std::string problemWith(const fs::path& file) const {
         if (!open_) return std::string("sounds cannot be checked: ") + SDL_GetError();
+        // Read through first, as the game does: the decoder plays through much it should not.
+        std::string problem;
+        const auto bytes = readFile(file.string(), problem);
+        if (!bytes) return problem;
+        if (const auto damaged = engine::soundProblem(*bytes, file.filename().string())) return "damaged: " + *damaged;
         SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
         if (!in) return std::string("cannot open: ") + SDL_GetError();
         // The mixer is not left to close the file: it forgets to when decoding fails.

@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wp import atlas as wpatlas  # noqa: E402
 from wp import jobs as wpjobs  # noqa: E402
 from wp import names as wpnames  # noqa: E402
+from wp import sums as wpsums  # noqa: E402
 
 LAYOUT_COMPILER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "layoutc.py")
 
@@ -188,6 +189,9 @@ def main():
         with open(a.stamps + ".part", "w") as f:
             json.dump(stamps, f, indent=0, sort_keys=True)
         os.replace(a.stamps + ".part", a.stamps)
+
+    if wpsums.write(a.out):
+        print(f"assets: {wpsums.SUMS} written", flush=True)
 
     took = time.monotonic() - started
     print(f"assets: {len(declared)} files, {len(todo) - len(failed)} built, "

@@ -1,6 +1,5 @@
 #include "engine/platform/web/WebAudio.h"
 
-#include "engine/base/AssetRoot.h"
 #include "engine/base/Log.h"
 
 // The browser's half: web_audio.js.
@@ -42,7 +41,7 @@ WebAudio::~WebAudio() {
 int WebAudio::sound(const std::string& file) {
     if (const auto it = sounds_.find(file); it != sounds_.end()) return it->second;
     int handle = -1;
-    if (const auto path = assetPath(root_, file, kTag)) {
+    if (const auto path = checked_.path(file)) {
         const int next = static_cast<int>(paths_.size());
         if (wp_audio_decode(next, path->c_str())) {
             handle = next;

@@ -6,8 +6,8 @@
 //
 // Decoding takes the browser a moment: a play asked for meanwhile starts
 // once its sound is decoded, unless it was stopped first. A sound that is
-// missing or cannot be decoded logs one line naming the file and plays
-// nothing, then or later.
+// missing, damaged (read through first, CheckedSounds.h) or cannot be
+// decoded logs one line naming the file and plays nothing, then or later.
 //
 // Browsers let a page sound only after the player has touched it: until
 // then music and looping effects wait silently and start at the first touch
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/CheckedSounds.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ public:
     void setPageHidden(bool hidden);
 
 private:
-    explicit WebAudio(std::string assetRoot) : root_(std::move(assetRoot)) {}
+    explicit WebAudio(std::string assetRoot) : checked_(std::move(assetRoot)) {}
     void musicVolumeChanged() override;
     void effectsVolumeChanged() override;
     // The handle of the file's decoded sound (decoding starts on the first
@@ -57,7 +58,7 @@ private:
     int sound(const std::string& file);
     static void decodeFailed(int handle);
 
-    std::string root_;
+    CheckedSounds checked_; // what is given to the browser to decode
     std::map<std::string, int, std::less<>> sounds_; // -1: missing or failed
     std::vector<std::string> paths_;                 // by handle, for messages
     EffectId lastId_ = 0; // plays of music and effects share the numbering
