@@ -163,7 +163,7 @@ int main() {
         return 1;
     }
     engine::Stage& stage = engine::Stage::shared();
-    stage.setWindowSize(page->canvas->drawableSize());
+    stage.setSurfaceSize(page->canvas->drawableSize());
     engine::setAssetRoot(kAssetRoot);
     engine::TextureCache::shared().installPictureLoader();
     makeRenderer();

@@ -8,7 +8,7 @@
 //     auto canvas = engine::WebCanvas::open(app.surfaceAttributes(), problem);
 //     if (!canvas) ... tell the player `problem`;
 //     engine::Renderer renderer;               // needs the current context
-//     stage.setWindowSize(canvas->drawableSize());
+//     stage.setSurfaceSize(canvas->drawableSize());
 //
 // The drawing buffer takes the canvas's size on the page, which fills the
 // browser window, in device pixels: the game lays out for the browser
