@@ -86,14 +86,18 @@ void placeOnDisplay(SDL_Window* window, const HostOptions& options) {
     SDL_Rect usable;
     if (!options.windowGiven && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
         WindowBorders borders;
-        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
-            borders = kLikelyBorders; // not known before the window is shown
+        // Not known before the window is shown (SDL gives none, or zeros).
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+            borders.top == 0) {
+            borders = kLikelyBorders;
         }
         const engine::Size size =
             firstWindowSize(wanted, {static_cast<float>(usable.w), static_cast<float>(usable.h)}, borders);
         SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
-        SDL_SetWindowPosition(window, usable.x + (usable.w - static_cast<int>(size.width)) / 2,
-                              usable.y + (usable.h - static_cast<int>(size.height) + borders.top - borders.bottom) / 2);
+        // X11's default gravity places the frame's corner where asked.
+        const int frameWidth = static_cast<int>(size.width) + borders.left + borders.right;
+        const int frameHeight = static_cast<int>(size.height) + borders.top + borders.bottom;
+        SDL_SetWindowPosition(window, usable.x + (usable.w - frameWidth) / 2, usable.y + (usable.h - frameHeight) / 2);
     }
     SDL_ShowWindow(window);
 }

@@ -108,7 +108,14 @@ void Renderer::drawFrame(Scene* scene) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     applyScissor();
-    if (scene) visit(scene, toView, 255);
+    // A screen fitted into a view of another shape shows only its own
+    // rectangle: what it keeps beyond its edges (a room's other pages)
+    // stays hidden as it was, and the bars show there.
+    const bool fitted = drawn != Rect{{0, 0}, view.size};
+    if (scene && (!fitted || pushClip(drawn))) {
+        visit(scene, toView, 255);
+        if (fitted) popClip();
+    }
     endTarget();
     last_ = counting_;
     counting_ = {};

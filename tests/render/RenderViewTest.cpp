@@ -21,6 +21,10 @@ protected:
         renderer_->attachTo(app_->stage());
         Scene* scene = Scene::create(); // built for the 178 x 100 view
         scene->addChild(ColorLayer::create({0, 255, 0, 255}));
+        // Something kept beyond the screen's top edge (a room's other page).
+        auto* beyond = ColorLayer::create({0, 0, 255, 255}, {178, 40});
+        beyond->setPosition(0, 100);
+        scene->addChild(beyond);
         Stage::shared().runScene(scene);
         app_->step();
     }
@@ -52,7 +56,8 @@ TEST_F(RenderView, AScreenRunningThroughAResizeIsDrawnWholeInTheNewView) {
     EXPECT_TRUE(near(windowPixel(1, 23), {0, 255, 0, 255}, 1)) << "the screen's whole width shows";
     EXPECT_TRUE(near(windowPixel(98, 75), {0, 255, 0, 255}, 1));
     for (int y : {5, 16, 82, 95}) {
-        EXPECT_TRUE(near(windowPixel(50, y), {255, 0, 0, 255}, 1)) << "bars, not black, at y " << y;
+        EXPECT_TRUE(near(windowPixel(50, y), {255, 0, 0, 255}, 1))
+            << "bars, not black nor what lies beyond the screen, at y " << y;
     }
 }
 
