@@ -80,8 +80,7 @@ std::optional<HostInput> translateEvent(const SDL_Event& e, engine::Size window,
 void queueInput(const HostInput& input) {
     auto& dispatcher = engine::InputDispatcher::shared();
     if (const auto* touch = std::get_if<TouchInput>(&input)) {
-        const engine::Vec2 origin = engine::Stage::shared().viewRect().origin;
-        const engine::Vec2 at{touch->at.x - origin.x, touch->at.y - origin.y};
+        const engine::Vec2 at = engine::Stage::shared().surfaceToView(touch->at);
         switch (touch->phase) {
         case TouchInput::Phase::Began: dispatcher.queueTouchBegan(touch->id, at); break;
         case TouchInput::Phase::Moved: dispatcher.queueTouchMoved(touch->id, at); break;

@@ -42,6 +42,8 @@ public:
     // view's place in it; bars fill the rest.
     Size surfaceSize() const { return surface_; }
     Rect viewRect() const { return window_; }
+    // A point on the surface (a host's touch), in the view's pixels.
+    Vec2 surfaceToView(Vec2 p) const { return {p.x - window_.origin.x, p.y - window_.origin.y}; }
     // The surface changed (a new window, a resize): screens built from now
     // on are laid out for the new view. The running screen keeps its own
     // size and is drawn fitted into the view (sceneToView).
