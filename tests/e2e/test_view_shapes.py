@@ -38,8 +38,10 @@ class ViewShapes(unittest.TestCase):
             self.assertEqual(size, view[2:], "the view's size")
             self.assertTrue(4 / 3 - 0.005 <= size[0] / size[1] <= 16 / 9 + 0.005, "the view's shape")
             self.assertTrue(witch.box.on_screen())
+            game.shot("title")
             game.tap(witch)
             game.until("the street after the witch's tap", journey.on_street, timeout=3)
+            game.shot("street")
             # The street: every house opens its room, whose back button
             # takes the player back.
             for house in ("kitchen", "yard", "shop"):
@@ -51,11 +53,13 @@ class ViewShapes(unittest.TestCase):
             game.wait(1)  # the dialog grows in
             button = game.scene().one("readytogo2_duihuakuang")
             self.assertTrue(button.box.on_screen())
+            game.shot("dialog")
             game.tap(button)
             game.until("a room after the dialog's button", journey.in_room, timeout=2)
+            game.wait(0.5)
+            game.shot("room")
             # The room's menu: the toggle unfolds it, home leads to the title.
             journey.to_title_and_back(game)
-            game.shot("street again")
 
 
 if __name__ == "__main__":
