@@ -79,12 +79,13 @@ private:
     double due_;
 };
 
-// Sizes the hidden window for the display it opens on (WindowFit.h),
-// centres it and shows it.
+// Sizes the hidden window for the display it opens on (WindowFit.h) unless
+// its size was asked for or it fills the screen, centres it and shows it.
 void placeOnDisplay(SDL_Window* window, const HostOptions& options) {
     const engine::Size wanted{static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
     SDL_Rect usable;
-    if (!options.windowGiven && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+    if (!options.windowGiven && !options.fullscreen &&
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
         WindowBorders borders;
         // Not known before the window is shown (SDL gives none, or zeros).
         if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
@@ -125,7 +126,7 @@ int runWindow(const HostOptions& options) {
     std::string problem;
     auto window = openWindow(options, *app, false, problem);
     if (!window) return cannotStart(problem);
-    if (!options.fullscreen) placeOnDisplay(window->sdlWindow(), options);
+    placeOnDisplay(window->sdlWindow(), options);
     engine::Stage& stage = engine::Stage::shared();
     stage.setSurfaceSize(window->drawableSize());
     useAssets(options);
