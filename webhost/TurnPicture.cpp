@@ -1,12 +1,12 @@
 #include "webhost/TurnPicture.h"
 
-extern "C" void wp_turn_picture_show(int shown);
+#include "webhost/WebPage.h"
 
 namespace host::web {
 
 void GamePause::update(bool hidden, bool portrait) {
     const bool wasPaused = hidden_ || portrait_;
-    if (portrait != portrait_) wp_turn_picture_show(portrait ? 1 : 0);
+    if (portrait != portrait_) showTurnPicture(portrait);
     hidden_ = hidden;
     portrait_ = portrait;
     const bool paused = hidden_ || portrait_;

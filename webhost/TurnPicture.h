@@ -2,7 +2,7 @@
 // A page taller than wide (a phone or tablet held upright) shows a picture
 // asking to turn the device, over the game, and the game waits paused
 // behind it until the device is turned; the page hidden pauses it too.
-// The picture is the asset pipeline's "turn_device.svg", beside the page.
+// The picture is the asset pipeline's (assets/web/), beside the page.
 
 #include "engine/core/Application.h"
 #include "engine/platform/web/WebAudio.h"
