@@ -27,6 +27,7 @@ enum class Kind {
     Shader,            // GLSL source text
     Sound,             // an effect (".mp3" or ".wav")
     Music,             // a looping track (".mp3")
+    PagePicture,       // an SVG the web page shows itself, outside the game
     Node,              // a node of the layout `within`; `name` is its path ("parent/child")
     Bone,              // a bone of the animation `within`
     Movement,          // a movement of the animation `within`

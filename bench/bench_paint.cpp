@@ -31,7 +31,7 @@ void BM_CakeCreamStrokeStep(benchmark::State& state) {
     options.offscreen = true;
     std::unique_ptr<Window> window = Window::open(options);
     if (!window) return state.SkipWithError("no offscreen GL ES 2.0 context");
-    Stage::shared().setWindowSize({1024, 768});
+    Stage::shared().setSurfaceSize({1024, 768});
     setAssetRoot(WP_BUILT_ASSETS);
     TextureCache::shared().installPictureLoader();
     auto renderer = std::make_unique<Renderer>();

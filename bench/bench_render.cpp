@@ -49,7 +49,7 @@ public:
         options.offscreen = true;
         window_ = Window::open(options);
         if (!window_) return;
-        Stage::shared().setWindowSize({bench::kWindowWidth, bench::kWindowHeight});
+        Stage::shared().setSurfaceSize({bench::kWindowWidth, bench::kWindowHeight});
         renderer_ = std::make_unique<Renderer>();
         scene_ = Scene::create();
     }

@@ -24,6 +24,7 @@ bool parseWindowSize(const std::string& text, HostOptions& options) {
     if (!w || !h || *w == 0 || *h == 0) return false;
     options.windowWidth = *w;
     options.windowHeight = *h;
+    options.windowGiven = true;
     return true;
 }
 

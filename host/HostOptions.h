@@ -18,6 +18,7 @@ enum class HeadlessAudio {
 struct HostOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
+    bool windowGiven = false;         // --window was given; else the window fits the display (host/WindowFit.h)
     bool fullscreen = false;
     bool mute = false;                // no audio device is opened: silence
     bool vsync = true;                // a window's buffer swaps wait for the display's refresh

@@ -35,6 +35,8 @@ std::unique_ptr<engine::Window> openWindow(const HostOptions& options, const eng
     window.vsync = options.vsync;
     window.surface = app.surfaceAttributes();
     window.offscreen = offscreen;
+    window.resizable = !offscreen;
+    window.hidden = !offscreen; // shown once placed (placeOnDisplay)
     engine::WindowFailure failure;
     auto opened = engine::Window::open(window, &failure);
     if (opened) return opened;

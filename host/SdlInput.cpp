@@ -2,6 +2,7 @@
 
 #include <SDL_touch.h>
 
+#include "engine/core/Stage.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listeners.h"
 
@@ -42,6 +43,11 @@ bool isBackKey(const SDL_KeyboardEvent& key) {
     return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
 }
 
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 } // namespace
 
 std::optional<HostInput> translateEvent(const SDL_Event& e, engine::Size window, engine::Size drawable) {
@@ -53,7 +59,9 @@ std::optional<HostInput> translateEvent(const SDL_Event& e, engine::Size window,
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return finger(e, drawable);
     case SDL_KEYDOWN:
-        if (e.key.repeat != 0 || !isBackKey(e.key)) return std::nullopt;
+        if (e.key.repeat != 0) return std::nullopt;
+        if (isFullscreenKey(e.key)) return FullscreenKeyInput{};
+        if (!isBackKey(e.key)) return std::nullopt;
         return BackKeyInput{true};
     case SDL_KEYUP:
         if (!isBackKey(e.key)) return std::nullopt;
@@ -72,10 +80,11 @@ std::optional<HostInput> translateEvent(const SDL_Event& e, engine::Size window,
 void queueInput(const HostInput& input) {
     auto& dispatcher = engine::InputDispatcher::shared();
     if (const auto* touch = std::get_if<TouchInput>(&input)) {
+        const engine::Vec2 at = engine::Stage::shared().surfaceToView(touch->at);
         switch (touch->phase) {
-        case TouchInput::Phase::Began: dispatcher.queueTouchBegan(touch->id, touch->at); break;
-        case TouchInput::Phase::Moved: dispatcher.queueTouchMoved(touch->id, touch->at); break;
-        case TouchInput::Phase::Ended: dispatcher.queueTouchEnded(touch->id, touch->at); break;
+        case TouchInput::Phase::Began: dispatcher.queueTouchBegan(touch->id, at); break;
+        case TouchInput::Phase::Moved: dispatcher.queueTouchMoved(touch->id, at); break;
+        case TouchInput::Phase::Ended: dispatcher.queueTouchEnded(touch->id, at); break;
         }
     } else if (const auto* key = std::get_if<BackKeyInput>(&input)) {
         if (key->pressed) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's events into what the engine understands: one touch stream in
 // window coordinates (origin bottom left, in drawable pixels), the back key
-// (Escape or the Android back key, key code 6), and the app's lifecycle.
+// (Escape or the Android back key, key code 6), the app's lifecycle, and
+// the full-screen key (F11 or Alt+Enter) for the host.
 //
 // The mouse (left button) and touchscreen fingers both feed the touch
 // stream; mouse events SDL makes up from touches are dropped, so a finger
@@ -29,16 +30,20 @@ struct BackKeyInput {
 
 enum class LifecycleInput { Background, Foreground, Quit };
 
-using HostInput = std::variant<TouchInput, BackKeyInput, LifecycleInput>;
+// F11 or Alt+Enter pressed: full screen on or off.
+struct FullscreenKeyInput {};
+
+using HostInput = std::variant<TouchInput, BackKeyInput, LifecycleInput, FullscreenKeyInput>;
 
 // `windowSize` is the window in SDL's coordinates (points), `drawableSize`
 // in pixels; they differ on high-density screens. Events of no interest
 // give nullopt.
 std::optional<HostInput> translateEvent(const SDL_Event& event, engine::Size windowSize, engine::Size drawableSize);
 
-// Hands an input to the engine: touches and keys to the input dispatcher
-// (delivered at the next frame). Lifecycle inputs are the host's to act on
-// and are ignored here.
+// Hands an input to the engine: touches (taken from the window's pixels to
+// the view's, Stage::viewRect) and keys to the input dispatcher (delivered
+// at the next frame). Lifecycle and full-screen inputs are the host's to
+// act on and are ignored here.
 void queueInput(const HostInput& input);
 
 } // namespace host

@@ -22,6 +22,7 @@
 #include "host/SdlInput.h"
 #include "host/Spawn.h"
 #include "host/StartupHook.h"
+#include "host/WindowFit.h"
 #include "host/WindowIcon.h"
 
 namespace host {
@@ -78,6 +79,38 @@ private:
     double due_;
 };
 
+// Sizes the hidden window for the display it opens on (WindowFit.h) unless
+// its size was asked for or it fills the screen, centres it and shows it.
+void placeOnDisplay(SDL_Window* window, const HostOptions& options) {
+    const engine::Size wanted{static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
+    SDL_Rect usable;
+    if (!options.windowGiven && !options.fullscreen &&
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+        WindowBorders borders;
+        // Not known before the window is shown (SDL gives none, or zeros).
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+            borders.top == 0) {
+            borders = kLikelyBorders;
+        }
+        const engine::Size size =
+            firstWindowSize(wanted, {static_cast<float>(usable.w), static_cast<float>(usable.h)}, borders);
+        SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
+        // X11's default gravity places the frame's corner where asked.
+        const int frameWidth = static_cast<int>(size.width) + borders.left + borders.right;
+        const int frameHeight = static_cast<int>(size.height) + borders.top + borders.bottom;
+        SDL_SetWindowPosition(window, usable.x + (usable.w - frameWidth) / 2, usable.y + (usable.h - frameHeight) / 2);
+    }
+    SDL_ShowWindow(window);
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::log(engine::LogPriority::Error, "host", "cannot %s full screen: %s", full ? "leave" : "enter",
+                    SDL_GetError());
+    }
+}
+
 } // namespace
 
 int runWindow(const HostOptions& options) {
@@ -94,8 +127,9 @@ int runWindow(const HostOptions& options) {
     std::string problem;
     auto window = openWindow(options, *app, false, problem);
     if (!window) return cannotStart(problem);
+    placeOnDisplay(window->sdlWindow(), options);
     engine::Stage& stage = engine::Stage::shared();
-    stage.setWindowSize(window->drawableSize());
+    stage.setSurfaceSize(window->drawableSize());
     useAssets(options);
     showWindowIcon(window->sdlWindow());
     engine::Renderer renderer; // after the window, gone before it
@@ -118,14 +152,25 @@ int runWindow(const HostOptions& options) {
     reportRewardIfAsked(options);
 
     FramePacer pacer(stage.frameInterval());
-    while (!quit) {
+    // A resize, maximise or full-screen change: the next screen is laid out
+    // for the new view, the running one is drawn fitted into it; touches
+    // after it in the same batch of events are read in the new size.
+    engine::Size points;
+    const auto followWindow = [&] {
         int w = 0, h = 0;
         SDL_GetWindowSize(window->sdlWindow(), &w, &h);
-        const engine::Size points{static_cast<float>(w), static_cast<float>(h)};
+        points = {static_cast<float>(w), static_cast<float>(h)};
+        if (window->drawableSize() != stage.surfaceSize()) stage.setSurfaceSize(window->drawableSize());
+    };
+    while (!quit) {
+        followWindow();
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            const auto input = translateEvent(event, points, stage.windowSize());
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindow();
+            const auto input = translateEvent(event, points, stage.surfaceSize());
             if (!input) continue;
-            if (const auto* life = std::get_if<LifecycleInput>(&*input)) {
+            if (std::holds_alternative<FullscreenKeyInput>(*input)) {
+                toggleFullscreen(window->sdlWindow());
+            } else if (const auto* life = std::get_if<LifecycleInput>(&*input)) {
                 if (*life == LifecycleInput::Quit) quit = true;
                 if (*life == LifecycleInput::Background) app->enteredBackground();
                 if (*life == LifecycleInput::Foreground) app->entersForeground();

@@ -1,7 +1,9 @@
 #include "shell/AppDelegate.h"
 
+#include "assets/pictures/names.h"
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
+#include "engine/graphics/Pictures.h"
 #include "shell/EssentialFiles.h"
 #include "shell/LogoMediator.h"
 #include "shell/ScreenNavigation.h"
@@ -13,6 +15,12 @@ std::optional<std::string> AppDelegate::unplayable() const { return damagedEssen
 
 bool AppDelegate::launchFinished() {
     engine::Stage::shared().setFrameInterval(1.0 / 60.0);
+    // The screens are drawn for 4:3 and stretch their playing fields up to
+    // 16:9; a window of another shape letterboxes them.
+    engine::Stage::shared().setViewShapes({4.0f / 3.0f, 16.0f / 9.0f});
+    // Night sky around the view on screens of another shape, on every screen.
+    engine::Pictures::shared().keep({assets::kBarTile});
+    engine::Stage::shared().setBarPicture(assets::kBarTile);
     engine::Stage::shared().runScene(LogoMediator::createScene());
     return true;
 }

@@ -44,8 +44,9 @@ bool GameOther::getIsBoneClickRectNode(engine::Bone* bone, engine::Armature* arm
     if (!bone || !armature || !shown(bone)) return false;
     const float half = static_cast<float>(size / 2);
     const Rect square{point.x - half, point.y - half, static_cast<float>(size), static_cast<float>(size)};
-    const Rect box = bone->displayBoundingBox();
-    const float small = getWindowSmallScale();
-    const Rect boneRect{armature->convertToWorldSpace(box.origin), {box.size.width * small, box.size.height * small}};
+    // The box as drawn: through the armature's whole transform, so that a
+    // stretched armature's box is stretched with it (at the small scale, as
+    // for an armature scaled uniformly, its height was wrong in portrait).
+    const Rect boneRect = armature->nodeToWorldTransform().apply(bone->displayBoundingBox());
     return boneRect.intersects(square);
 }

@@ -6,6 +6,7 @@
 extern "C" {
 int wp_page_option(const char* name);
 void wp_page_started();
+void wp_page_turn_picture(int shown);
 void wp_page_failed(const char* problem);
 void wp_page_first_frame(double milliseconds);
 void wp_page_tell(const char* text);
@@ -19,6 +20,7 @@ namespace host::web {
 
 bool option(const char* name) { return wp_page_option(name) != 0; }
 void started() { wp_page_started(); }
+void showTurnPicture(bool shown) { wp_page_turn_picture(shown ? 1 : 0); }
 void failed(const std::string& problem) { wp_page_failed(problem.c_str()); }
 void firstFrameDrawn(double milliseconds) { wp_page_first_frame(milliseconds); }
 void tell(const std::string& text) { wp_page_tell(text.c_str()); }

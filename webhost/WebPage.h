@@ -19,6 +19,10 @@ void failed(const std::string& problem);
 // began loading (witchparty.firstFrame).
 void firstFrameDrawn(double milliseconds);
 
+// Shows or hides the picture asking to turn an upright device (over the
+// whole page, turn_picture.js).
+void showTurnPicture(bool shown);
+
 // Shows the player a message, in the browser's own dialog.
 void tell(const std::string& text);
 // Shows a question over the game with a button for each answer, left to

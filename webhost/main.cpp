@@ -38,6 +38,7 @@
 #include "host/HostMethods.h"
 #include "host/PhotoFolder.h"
 #include "host/StartupHook.h"
+#include "webhost/TurnPicture.h"
 #include "webhost/WebHostActions.h"
 #include "webhost/WebPage.h"
 
@@ -63,6 +64,7 @@ struct Page {
     engine::WebAudio* audio = nullptr; // owned by the audio engine, when sound is on
     host::PhotoFolder photos{kPhotoFolder};
     std::unique_ptr<engine::HeadlessApp> stepped; // ?stepped: the clock the page's script turns
+    std::unique_ptr<host::web::GamePause> pause;  // while hidden or upright
     FrameTimes times;
     bool drawn = false;
 };
@@ -109,13 +111,13 @@ std::unique_ptr<engine::AudioEngine> openAudio() {
     return audio;
 }
 
-void pageShown(bool visible) {
-    if (page->audio) page->audio->setPageHidden(!visible);
-    if (visible) {
-        page->app->entersForeground();
-    } else {
-        page->app->enteredBackground();
-    }
+void pageShown(bool visible) { page->pause->pageShown(visible); }
+
+// A resize or a turn of the device: the next screen is laid out for the new
+// view, the running one is drawn fitted into it; upright, the game waits.
+void canvasResized(engine::Size size) {
+    engine::Stage::shared().setSurfaceSize(size);
+    page->pause->turned(page->canvas->portrait());
 }
 
 // Says on the page and in the console why the game cannot start.
@@ -166,7 +168,7 @@ int main() {
     page->canvas = engine::WebCanvas::open(page->app->surfaceAttributes(), problem, stepped);
     if (!page->canvas) return cannotStart(problem);
     engine::Stage& stage = engine::Stage::shared();
-    stage.setWindowSize(page->canvas->drawableSize());
+    stage.setSurfaceSize(page->canvas->drawableSize());
     engine::setAssetRoot(kAssetRoot);
     if (const auto damaged = page->app->unplayable()) return cannotStart(*damaged);
     engine::TextureCache::shared().installPictureLoader();
@@ -174,6 +176,8 @@ int main() {
     page->canvas->onRestored(makeRenderer);
 
     engine::AudioEngine::install(openAudio());
+    page->pause = std::make_unique<host::web::GamePause>(*page->app, page->audio);
+    page->canvas->onResized(canvasResized);
     host::defineHostMethods(engine::HostBridge::shared(), host::webHostActions(page->photos));
     page->input = std::make_unique<engine::WebInput>(*page->canvas, pageShown);
 
@@ -185,6 +189,7 @@ int main() {
         page->app->launchFinished();
         engine::runOnAnimationFrames(stage.frameInterval(), runFrame);
     }
+    page->pause->turned(page->canvas->portrait());
     host::web::started();
     return 0;
 }

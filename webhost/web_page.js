@@ -6,6 +6,10 @@ mergeInto(LibraryManager.library, {
     return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
   },
 
+  wp_page_turn_picture: function (shown) {
+    witchparty.turnPicture(!!shown);
+  },
+
   wp_page_started: function () {
     witchparty.started();
   },

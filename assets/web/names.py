@@ -3,7 +3,7 @@ package), so that they show before the package has come, and when it cannot
 come: the icons of the page and of a home screen, and the picture of a
 download that failed with its try-again button."""
 
-from wp.names import picture
+from wp.names import page_picture, picture
 
 # For the page's tab.
 kFavicon = picture("web_icon48.png")
@@ -18,3 +18,7 @@ kAppleTouchIcon = picture("web_apple_touch_icon180.png")
 # The loading screen's picture when a download failed, and its button.
 kDownloadFailed = picture("web_download_failed.png")
 kTryAgain = picture("web_try_again.png")
+
+# Over the page while a phone or tablet is held upright: turn it (an SVG,
+# shown at any size).
+kTurnDevicePicture = page_picture("web_turn_device.svg")

@@ -11,6 +11,20 @@ Stage& Stage::shared() {
     return instance;
 }
 
+void Stage::setSurfaceSize(Size s) {
+    surface_ = s;
+    window_ = viewIn(s, shapes_);
+}
+
+void Stage::setViewShapes(ViewShapes shapes) {
+    shapes_ = shapes;
+    window_ = viewIn(surface_, shapes_);
+}
+
+Affine Stage::sceneToView() const {
+    return running_ ? fitInto(running_->contentSize(), window_.size) : Affine::identity();
+}
+
 void Stage::replaceScene(Scene* scene) {
     if (scene) pending_ = scene;
 }
@@ -32,7 +46,7 @@ bool Stage::swapScene() {
 bool Stage::frame(double dt) {
     if (!looping_) return false;
     const bool swapped = swapScene();
-    InputDispatcher::shared().dispatchQueued();
+    InputDispatcher::shared().dispatchQueued(sceneToView().inverse());
     Scheduler::shared().update(dt);
     ReleasePool::drain();
     // The old scene is freed by now: textures that only it showed go.
@@ -56,6 +70,8 @@ void Stage::shutdown() {
     Scheduler::shared().flush();
     draw_ = nullptr;
     looping_ = true;
+    setViewShapes({});
+    barPicture_.clear();
     frames_ = 0;
     time_ = 0;
 }

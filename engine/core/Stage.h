@@ -11,8 +11,10 @@
 // There is no scene stack and no transition.
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Ptr.h"
+#include "engine/core/View.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Layer.h"
 
@@ -32,9 +34,30 @@ public:
     // The scene that takes over at the next frame, if any.
     Scene* pendingScene() const { return pending_.get(); }
 
-    // Window size in pixels; layers and scenes fill it.
-    Size windowSize() const { return window_; }
-    void setWindowSize(Size s) { window_ = s; }
+    // The game's view in pixels (core/View.h): screens are laid out in it,
+    // and layers and scenes fill it. It is the window unless the window's
+    // shape lies outside 4:3 to 16:9.
+    Size windowSize() const { return window_.size; }
+    // The whole drawing surface (the window or the page's canvas) and the
+    // view's place in it; bars fill the rest.
+    Size surfaceSize() const { return surface_; }
+    Rect viewRect() const { return window_; }
+    // A point on the surface (a host's touch), in the view's pixels.
+    Vec2 surfaceToView(Vec2 p) const { return {p.x - window_.origin.x, p.y - window_.origin.y}; }
+    // The surface changed (a new window, a resize): screens built from now
+    // on are laid out for the new view. The running screen keeps its own
+    // size and is drawn fitted into the view (sceneToView).
+    void setSurfaceSize(Size s);
+    // The shapes the game's screens are made for (any, unless told).
+    void setViewShapes(ViewShapes shapes);
+    // The running scene's coordinates to the view's: the scene, laid out for
+    // the view it was built in, scaled uniformly into the view of now and
+    // centred. The identity while the view is the one it was built for.
+    Affine sceneToView() const;
+    // The picture the bars are tiled with (a name for Pictures), from its
+    // bottom left corner; none: the bars stay black.
+    const std::string& barPicture() const { return barPicture_; }
+    void setBarPicture(std::string name) { barPicture_ = std::move(name); }
 
     double frameInterval() const { return interval_; }
     void setFrameInterval(double seconds) { interval_ = seconds > 0 ? seconds : interval_; }
@@ -55,7 +78,8 @@ public:
     void setDrawHook(DrawHook hook) { draw_ = std::move(hook); }
 
     // Leaves the running scene, drops every scene and frees what was left
-    // for the release pool. The stage can be used again afterwards.
+    // for the release pool; the view may take any shape again and the bars
+    // have no picture. The stage can be used again afterwards.
     void shutdown();
 
 private:
@@ -63,12 +87,15 @@ private:
 
     Ptr<Scene> running_;
     Ptr<Scene> pending_;
-    Size window_{1024, 768};
+    Size surface_{1024, 768};
+    Rect window_{0, 0, 1024, 768};
+    ViewShapes shapes_;
     double interval_ = 1.0 / 60.0;
     bool looping_ = true;
     unsigned long frames_ = 0;
     double time_ = 0;
     DrawHook draw_;
+    std::string barPicture_;
 };
 
 } // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 HeadlessApp::HeadlessApp(Size window, Application* app, std::uint64_t seed) : app_(app) {
     Stage::shared().shutdown();
-    Stage::shared().setWindowSize(window);
+    Stage::shared().setSurfaceSize(window);
     Stage::shared().setFrameInterval(1.0 / 60.0);
     Random::shared().seed(seed);
     if (app_) app_->launchFinished();

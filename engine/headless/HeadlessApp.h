@@ -13,7 +13,8 @@ namespace engine {
 
 class HeadlessApp {
 public:
-    // Sets the window size and seed; with an application, calls its
+    // Sets the window (the surface: the view lies in it, core/View.h) and
+    // seed; touches are in view pixels. With an application, calls its
     // launch hook. Only one may exist at a time.
     explicit HeadlessApp(Size window = {1024, 768}, Application* app = nullptr, std::uint64_t seed = 1);
     // Shuts the stage down: scenes, actions, timers and listeners go away.

@@ -55,10 +55,11 @@ void InputDispatcher::queueTouchCancelled(int id, Vec2 at) { queue_.push_back({K
 void InputDispatcher::queueKeyPressed(int keyCode) { queue_.push_back({Kind::KeyPressed, keyCode, {}}); }
 void InputDispatcher::queueKeyReleased(int keyCode) { queue_.push_back({Kind::KeyReleased, keyCode, {}}); }
 
-void InputDispatcher::dispatchQueued() {
+void InputDispatcher::dispatchQueued(const Affine& viewToScene) {
     while (!queue_.empty()) {
-        const Event e = queue_.front();
+        Event e = queue_.front();
         queue_.pop_front();
+        e.at = viewToScene.apply(e.at);
         dispatch(e);
     }
 }

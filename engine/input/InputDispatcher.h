@@ -34,7 +34,9 @@ public:
     void queueKeyPressed(int keyCode);
     void queueKeyReleased(int keyCode);
 
-    void dispatchQueued();
+    // Touches are queued in view pixels; `viewToScene` takes them to the
+    // running scene's coordinates (see Stage::sceneToView).
+    void dispatchQueued(const Affine& viewToScene = Affine::identity());
     // Drops every listener, queued event and the current touch.
     void reset();
 

@@ -28,7 +28,11 @@ struct WindowOptions {
     std::string title = "Witch Party";
     int width = 1024;
     int height = 768;
-    bool fullscreen = false;
+    bool fullscreen = false; // desktop full screen, at the display's size
+    // The player may resize and maximise it.
+    bool resizable = false;
+    // Opens unseen, for the host to size and place before showing it.
+    bool hidden = false;
     // Bits of the colour, depth and stencil buffers (the application's ask).
     SurfaceAttributes surface;
     // Renders with no display through SDL's "offscreen" video driver (EGL on

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/core/Stage.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
 
@@ -106,8 +107,12 @@ void RenderTexture::drawTree(Node* tree) {
     Renderer* renderer = Renderer::current();
     if (!drawing_ || !renderer || !tree) return;
     Node* parent = tree->parent();
-    renderer->visit(tree, parent ? parent->nodeToWorldTransform() : Affine::identity(),
-                    parent ? parent->drawnOpacity() : 255);
+    Node* root = tree;
+    while (root->parent()) root = root->parent();
+    // What the running scene shows is drawn as the view shows it.
+    const Stage& stage = Stage::shared();
+    const Affine view = root == stage.runningScene() ? stage.sceneToView() : Affine::identity();
+    renderer->visit(tree, parent ? view * parent->nodeToWorldTransform() : view, parent ? parent->drawnOpacity() : 255);
 }
 
 void RenderTexture::end() {

@@ -34,8 +34,9 @@ public:
     // Starts drawing into the picture, cleared to transparent. Does nothing
     // while already drawing into it.
     void begin();
-    // Draws `tree` with all its children as it appears on screen (its
-    // parents' transform and opacity included). Only between begin and end.
+    // Draws `tree` with all its children as it appears in the view (its
+    // parents' transform and opacity included, and for the running scene
+    // its fit into the view). Only between begin and end.
     void drawTree(Node* tree);
     // Sends what was drawn; later drawing goes to the previous target again.
     void end();

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/core/Stage.h"
+#include "engine/core/View.h"
+#include "engine/graphics/Pictures.h"
 #include "engine/graphics/Texture.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Layer.h"
@@ -90,10 +92,30 @@ void Renderer::attachTo(Stage& stage, std::function<void()> present) {
 void Renderer::afterNextFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
 
 void Renderer::drawFrame(Scene* scene) {
-    beginTarget(0, Stage::shared().windowSize());
+    const Stage& stage = Stage::shared();
+    const Rect view = stage.viewRect();
+    const Affine toView = scene ? fitInto(scene->contentSize(), view.size) : Affine::identity();
+    // Where the scene lies in the view: black there, as every frame always
+    // was; bars around it.
+    const Rect drawn = scene ? toView.apply(Rect{{0, 0}, scene->contentSize()}) : Rect{{0, 0}, view.size};
+    const Rect sceneOnSurface{view.origin + drawn.origin, drawn.size};
+    if (sceneOnSurface != Rect{{0, 0}, stage.surfaceSize()}) drawBars(stage.surfaceSize());
+    beginTarget(0, view.size, nullptr, view.origin);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::lround(sceneOnSurface.minX())), static_cast<GLint>(std::lround(sceneOnSurface.minY())),
+              static_cast<GLsizei>(std::lround(sceneOnSurface.size.width)),
+              static_cast<GLsizei>(std::lround(sceneOnSurface.size.height)));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (scene) visit(scene, Affine::identity(), 255);
+    applyScissor();
+    // A screen fitted into a view of another shape shows only its own
+    // rectangle: what it keeps beyond its edges (a room's other pages)
+    // stays hidden as it was, and the bars show there.
+    const bool fitted = drawn != Rect{{0, 0}, view.size};
+    if (scene && (!fitted || pushClip(drawn))) {
+        visit(scene, toView, 255);
+        if (fitted) popClip();
+    }
     endTarget();
     last_ = counting_;
     counting_ = {};
@@ -103,10 +125,29 @@ void Renderer::drawFrame(Scene* scene) {
     for (auto& task : tasks) task();
 }
 
-void Renderer::beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture) {
+void Renderer::beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture, Vec2 origin) {
     flush();
-    targets_.push_back({framebuffer, size, texture});
+    targets_.push_back({framebuffer, size, texture, origin});
     applyTarget();
+}
+
+void Renderer::drawBars(Size surface) {
+    beginTarget(0, surface);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::string& name = Stage::shared().barPicture();
+    const std::optional<Picture> tile = name.empty() ? std::nullopt : Pictures::shared().find(name);
+    if (tile && tile->rect.size.width > 0 && tile->rect.size.height > 0) {
+        // Tiles from the bottom left corner; the view is drawn over them.
+        const TexCoords coords = texCoordsOf(*tile->texture, tile->rect);
+        const Size step = tile->rect.size;
+        for (float y = 0; y < surface.height; y += step.height) {
+            for (float x = 0; x < surface.width; x += step.width) {
+                drawQuad(tile->texture.get(), nullptr, Affine{1, 0, 0, 1, x, y}, Rect{{0, 0}, step}, coords, {}, 255);
+            }
+        }
+    }
+    endTarget();
 }
 
 void Renderer::endTarget() {
@@ -118,7 +159,8 @@ void Renderer::endTarget() {
 void Renderer::applyTarget() {
     const Target& t = targets_.back();
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(0, 0, static_cast<GLsizei>(t.size.width), static_cast<GLsizei>(t.size.height));
+    glViewport(static_cast<GLint>(t.origin.x), static_cast<GLint>(t.origin.y), static_cast<GLsizei>(t.size.width),
+               static_cast<GLsizei>(t.size.height));
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -271,7 +313,8 @@ void Renderer::applyScissor() {
         return;
     }
     // Whole pixels whose centres lie inside the rectangle.
-    const Rect& r = clips_.back();
+    const Vec2 o = targets_.empty() ? Vec2{} : targets_.back().origin;
+    const Rect r{clips_.back().origin + o, clips_.back().size};
     const auto x0 = static_cast<GLint>(std::lround(r.minX()));
     const auto y0 = static_cast<GLint>(std::lround(r.minY()));
     const auto x1 = static_cast<GLint>(std::lround(r.maxX()));

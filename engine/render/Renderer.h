@@ -67,9 +67,11 @@ public:
     // The renderer that exists, or null.
     static Renderer* current();
 
-    // Draws the scene into the window (of the stage's window size): clears
-    // to opaque black, draws the tree, sends every batch, then runs the
-    // tasks queued for after this frame. A null scene only clears.
+    // Draws a frame on the stage's surface: the bars (the stage's bar
+    // picture tiled over the surface), then the view, cleared to opaque
+    // black where the scene lies and the scene drawn fitted into it
+    // (Stage::sceneToView); sends every batch, then runs the tasks queued
+    // for after this frame. A null scene leaves the view black.
     void drawFrame(Scene* scene);
     // Makes drawFrame the stage's draw hook (until the stage shuts down);
     // `present`, when given, runs after each frame is drawn (the headless
@@ -104,7 +106,9 @@ public:
     // until endTarget. Targets nest. Quads showing `texture` (the target's
     // own colour texture, if any) are skipped: GL cannot read a texture
     // while drawing into it.
-    void beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture = nullptr);
+    // `origin` places the target's pixels on the framebuffer (the view on
+    // the surface).
+    void beginTarget(std::uint32_t framebuffer, Size size, const Texture* texture = nullptr, Vec2 origin = {});
     // Sends pending quads and goes back to the previous target (with no
     // matching beginTarget it only sends them).
     void endTarget();
@@ -119,9 +123,11 @@ private:
         std::uint32_t framebuffer;
         Size size;
         const Texture* texture;
+        Vec2 origin;
     };
 
     void flush();
+    void drawBars(Size surface);
     void applyTarget();
     void applyScissor();
     // False, changing nothing, when no pixel of the target is left to draw.

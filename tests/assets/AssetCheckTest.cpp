@@ -226,6 +226,9 @@ TEST_P(AssetCheck, IsInTheRootAndLoads) {
     }
     case Kind::Shader:
         break; // built and drawn by RenderAssetShaders
+    case Kind::PagePicture:
+        EXPECT_EQ(readAll(path).rfind("<svg ", 0), 0u) << f.name << " is no SVG document";
+        break;
     case Kind::Node:
     case Kind::Bone:
     case Kind::Movement:

@@ -29,14 +29,16 @@ class Stuck(Exception):
 
 
 class Box:
-    """A rectangle in window pixels, origin bottom left."""
+    """A rectangle in the view's pixels, origin bottom left, on a screen
+    (the view) of the given size."""
 
-    def __init__(self, x, y, width, height):
+    def __init__(self, x, y, width, height, screen=WINDOW):
         self.x, self.y, self.width, self.height = x, y, width, height
+        self.screen = screen
 
     @classmethod
-    def of(cls, data):
-        return cls(data["x"], data["y"], data["width"], data["height"])
+    def of(cls, data, screen=WINDOW):
+        return cls(data["x"], data["y"], data["width"], data["height"], screen)
 
     @property
     def centre(self):
@@ -47,8 +49,8 @@ class Box:
         return self.x <= px <= self.x + self.width and self.y <= py <= self.y + self.height
 
     def on_screen(self):
-        """Some of it lies inside the window."""
-        w, h = WINDOW
+        """Some of it lies inside the view."""
+        w, h = self.screen
         return self.x < w and self.y < h and self.x + self.width > 0 and self.y + self.height > 0
 
     def __repr__(self):
@@ -61,7 +63,7 @@ class Bone:
     def __init__(self, data, armature):
         self.name = data["name"]
         self.display = data["display"]
-        self.box = Box.of(data["box"])
+        self.box = Box.of(data["box"], armature.box.screen)
         self.armature = armature
 
     @property
@@ -80,6 +82,8 @@ class Node:
     """One node of the scene dump."""
 
     def __init__(self, data, parent=None):
+        # The scene fills the view: its box is the screen every box lies on.
+        screen = parent.box.screen if parent else (data["box"]["width"], data["box"]["height"])
         self.cls = data["class"]
         self.name = data["name"]
         self.tag = data["tag"]
@@ -88,7 +92,7 @@ class Node:
         self.actions = data["actions"]
         self.z = data["z"]
         self.picture = data.get("picture", "")
-        self.box = Box.of(data["box"])
+        self.box = Box.of(data["box"], screen)
         self.parent = parent
         self.bones = [Bone(b, self) for b in data.get("bones", [])]
         self.children = [Node(c, self) for c in data["children"]]

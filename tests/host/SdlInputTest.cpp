@@ -5,6 +5,8 @@
 
 #include <SDL_touch.h>
 
+#include "engine/headless/HeadlessApp.h"
+#include "engine/input/InputDispatcher.h"
 #include "host/SdlInput.h"
 
 namespace host::test {
@@ -44,10 +46,11 @@ SDL_Event fingerEvent(Uint32 type, float x, float y) {
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -106,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IgnoredCase{"hoveringMouse", mouseMotion(5, 5, 0)},
                       IgnoredCase{"otherKey", key(SDL_KEYUP, SDLK_SPACE)},
                       IgnoredCase{"heldBackKeyRepeating", key(SDL_KEYDOWN, SDLK_ESCAPE, 1)},
+                      IgnoredCase{"enterWithoutAlt", key(SDL_KEYDOWN, SDLK_RETURN)},
+                      IgnoredCase{"heldF11Repeating", key(SDL_KEYDOWN, SDLK_F11, 1)},
+                      IgnoredCase{"f11Released", key(SDL_KEYUP, SDLK_F11)},
                       IgnoredCase{"windowMoved", windowEvent(SDL_WINDOWEVENT_MOVED)}));
 
 TEST(SdlInput, EscapeAndTheAndroidBackKeyAreTheBackKey) {
@@ -116,6 +122,34 @@ TEST(SdlInput, EscapeAndTheAndroidBackKeyAreTheBackKey) {
         EXPECT_TRUE(std::get<BackKeyInput>(*down).pressed);
         EXPECT_FALSE(std::get<BackKeyInput>(*up).pressed);
     }
+}
+
+TEST(SdlInput, F11AndAltEnterToggleFullScreen) {
+    for (const SDL_Event& e : {key(SDL_KEYDOWN, SDLK_F11), key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT),
+                               key(SDL_KEYDOWN, SDLK_KP_ENTER, 0, KMOD_RALT)}) {
+        const auto input = translateEvent(e, kPoints, kPixels);
+        ASSERT_TRUE(input);
+        EXPECT_TRUE(std::holds_alternative<FullscreenKeyInput>(*input));
+    }
+}
+
+TEST(SdlInput, TouchesReachTheGameInTheViewsPixels) {
+    // A 1366 x 700 window shows a 1244 x 700 view from x 61.
+    engine::HeadlessApp app({1366, 700});
+    engine::Stage::shared().setViewShapes({4.0f / 3.0f, 16.0f / 9.0f});
+    engine::Scene* scene = engine::Scene::create();
+    engine::Stage::shared().runScene(scene);
+    app.step();
+    engine::Vec2 seen{-1, -1};
+    auto* l = engine::TouchListener::create();
+    l->onBegan = [&seen](engine::Touch* t) {
+        seen = t->location();
+        return true;
+    };
+    engine::InputDispatcher::shared().addListener(l, scene);
+    queueInput(TouchInput{TouchInput::Phase::Began, 0, {71, 5}});
+    app.step();
+    EXPECT_EQ(seen, (engine::Vec2{10, 5}));
 }
 
 TEST(SdlInput, MinimiseAndRestoreAreBackgroundAndForeground) {

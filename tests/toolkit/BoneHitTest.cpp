@@ -52,12 +52,32 @@ TEST_F(BoneHits, TheSquareMeetsTheShownDisplaysBox) {
     EXPECT_FALSE(GameOther::getIsBoneClickRectNode(head, doll_, {250, 180}, 2));
 }
 
-TEST_F(BoneHits, TheBoxShrinksWithTheWindowsSmallScale) {
-    build({512, 384}); // small scale 0.5
+// The box is where the bone's picture is drawn: scaled with the armature
+// as a layout's mode scales it, uniformly or stretched (a portrait window:
+// the body 100 x 60 is drawn 38 x 66 at the title's scale for 390 x 844).
+struct ScaledDoll {
+    const char* name;
+    Vec2 scale;
+    Vec2 inside, beyond;
+};
+
+class BoneHitsScaled : public BoneHits, public ::testing::WithParamInterface<ScaledDoll> {};
+
+TEST_P(BoneHitsScaled, TheBoxIsTheDrawnPicture) {
+    const ScaledDoll& c = GetParam();
+    doll_->setScale(c.scale.x, c.scale.y);
     Bone* body = doll_->bone("body");
-    EXPECT_TRUE(GameOther::getIsBoneClickRectNode(body, doll_, {245, 125}, 2));
-    EXPECT_FALSE(GameOther::getIsBoneClickRectNode(body, doll_, {260, 125}, 2)); // beyond 100 x 0.5
+    EXPECT_TRUE(GameOther::getIsBoneClickRectNode(body, doll_, c.inside, 2));
+    EXPECT_FALSE(GameOther::getIsBoneClickRectNode(body, doll_, c.beyond, 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, BoneHitsScaled,
+    ::testing::Values(ScaledDoll{"uniformHalf", {0.5f, 0.5f}, {245, 125}, {260, 125}},
+                      // 390 / 1024 by 844 / 768: the top of the body is at 100 + 60 x 1.099
+                      ScaledDoll{"stretchedTall", {0.381f, 1.099f}, {235, 160}, {240, 100}},
+                      ScaledDoll{"stretchedTallTop", {0.381f, 1.099f}, {210, 164}, {210, 168}}),
+    [](const ::testing::TestParamInfo<ScaledDoll>& c) { return std::string(c.param.name); });
 
 TEST_F(BoneHits, TheHandPointsAtTheMiddleOfTheBonesPicture) {
     Node* from = Node::create();

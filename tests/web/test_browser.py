@@ -50,7 +50,6 @@ TOLERANCE = {"mean": 0.5, "large": 32, "share": 0.0001}
 # What the bot asks of the browser beyond what the desktop's script says,
 # as comment lines in the script (the program answers them with "ok").
 MOUSE, TOUCH, HISTORY_BACK, LOSE_CONTEXT = "# mouse", "# touch", "# history back", "# lose context"
-WINDOW = "# window"  # "# window WIDTH HEIGHT": the browser's window gets that size (in points)
 
 
 class DesktopRun(witchbot.Game):
@@ -113,18 +112,30 @@ def offline_journey(game):
 
 
 def tablet_journey(game):
-    """To the street on a tablet's screen; then the browser's window grows
-    taller than the canvas, and a touch through the fitted canvas opens the
-    kitchen."""
+    """To the street on a tablet's screen, and a touch opens the kitchen."""
     game.say(TOUCH)
     journey.to_street(game)
-    game.say(f"{WINDOW} {TABLET_PAGE[0]} {TABLET_PAGE[1] + 100}")
     journey.enter(game, "kitchen")
 
 
 # The tablet: 1280 x 800 pixels, a page of 640 x 400 at two pixels a point.
 TABLET = (1280, 800)
 TABLET_PAGE = (640, 400, 2)
+# A phone on its side: 844 x 390 points at three pixels a point.
+PHONE_SIDEWAYS = (844, 390, 3)
+
+# The blue of the canvas's sky, in the middle of its top row of the view.
+SKY_BLUE = """
+(() => {
+  const canvas = document.getElementById('canvas');
+  const copy = document.createElement('canvas');
+  copy.width = canvas.width;
+  copy.height = canvas.height;
+  const context = copy.getContext('2d');
+  context.drawImage(canvas, 0, 0);
+  return context.getImageData(canvas.width / 2, 20, 1, 1).data[2];
+})()
+"""
 
 
 # Decodes both pictures in the page and compares them; the desktop's alpha
@@ -311,8 +322,6 @@ class BrowserPlayer:
             self.history_back = True
         elif line == LOSE_CONTEXT:
             self.page.evaluate(LOSE_AND_RESTORE, timeout=20)
-        elif line.startswith(WINDOW):
-            self.resize(int(numbers[1]), int(numbers[2]))
         elif command == "wait":
             self.step(frames(float(numbers[0])))
         elif command in ("down", "move", "up"):
@@ -449,15 +458,64 @@ class BrowserAgainstDesktop(unittest.TestCase):
         for call in ("hideAdmobJNI", "showAdmobJNI", "showChartBoostJNI"):
             self.assertIn(f"debug/host: {call}: no advertising on this host", console)
 
-    def test_on_a_tablet_the_layouts_fit_as_on_the_desktop_and_a_resized_window_still_plays(self):
+    def test_on_a_tablet_the_layouts_fit_as_on_the_desktop(self):
         with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-tablet.log")) as browser:
             page, moments = self.play_both("tablet", tablet_journey, browser, url, TABLET, TABLET_PAGE)
-            # The canvas keeps its pixels and shows as large as fits, its
-            # sides in proportion, in the middle of the taller window.
             place = page.evaluate(CANVAS_PLACE)
         self.assertEqual(len(moments), 4, moments)
+        # The canvas fills the window at two pixels a point.
         self.assertEqual(place["pixels"], list(TABLET))
-        self.assertEqual((place["x"], place["y"], place["width"], place["height"]), (0, 50, 640, 400))
+        self.assertEqual((place["x"], place["y"], place["width"], place["height"]), (0, 0, 640, 400))
+
+    def test_a_phone_turned_upright_shows_the_turn_picture_and_the_game_waits(self):
+        """A phone of 844 x 390 points at three pixels a point, on its side,
+        then upright, then on its side again; and one that starts upright."""
+        out = os.path.join(OUT, "phone")
+        os.makedirs(out, exist_ok=True)
+        # Where the title's witch is in the phone's view (2080 x 1170 from
+        # x 226 of the 2532 x 1170 canvas), as the desktop lays it out.
+        with witchbot.start("phone-witch", args=["--window", "2532x1170"]) as game:
+            witch = game.until("the title's witch", journey.title_witch, timeout=5).centre
+        with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-phone.log")) as browser:
+            page = self.open_page(browser, url + "?stepped&mute", PHONE_SIDEWAYS)
+            player = BrowserPlayer(page, out)
+            player.pointer = "touch"
+
+            def shot(name):
+                with open(os.path.join(out, f"browser-{name}.png"), "wb") as f:
+                    f.write(page.screenshot_png())
+
+            player.step(frames(4))
+            self.assertEqual(page.evaluate(CANVAS_PLACE)["pixels"], [2532, 1170])
+            self.assertFalse(page.evaluate("!!witchparty.turnPictureShown"))
+            shot("1-title-sideways")
+            player.resize(PHONE_SIDEWAYS[1], PHONE_SIDEWAYS[0])
+            self.assertTrue(page.evaluate("!!witchparty.turnPictureShown"))
+            self.assertEqual(page.evaluate("witchparty.step(30)"), 0, "the game waits while upright")
+            shot("2-upright-turn-picture")
+            player.resize(PHONE_SIDEWAYS[0], PHONE_SIDEWAYS[1])
+            self.assertFalse(page.evaluate("!!witchparty.turnPictureShown"))
+            player.step(frames(0.5))
+            shot("3-turned-back")
+            self.assertLess(page.evaluate(SKY_BLUE), 100, "the title's night sky")
+            # The witch takes a touch where she is drawn: the street comes.
+            player.finger("down", 226 + witch[0], witch[1])
+            player.step()
+            player.finger("up", 226 + witch[0], witch[1])
+            player.step(frames(2))
+            shot("4-street-after-the-witch")
+            self.assertGreater(page.evaluate(SKY_BLUE), 200, "the street's day sky")
+
+            upright = self.open_page(browser, url + "?stepped&mute", (PHONE_SIDEWAYS[1], PHONE_SIDEWAYS[0], 3))
+            self.assertTrue(upright.evaluate("!!witchparty.turnPictureShown"))
+            self.assertEqual(upright.evaluate("witchparty.step(30)"), 0)
+            with open(os.path.join(out, "browser-5-starts-upright.png"), "wb") as f:
+                f.write(upright.screenshot_png())
+            BrowserPlayer(upright, out).resize(PHONE_SIDEWAYS[0], PHONE_SIDEWAYS[1])
+            self.assertFalse(upright.evaluate("!!witchparty.turnPictureShown"))
+            self.assertEqual(upright.evaluate("witchparty.step(240)"), 240)
+            with open(os.path.join(out, "browser-6-turned-title.png"), "wb") as f:
+                f.write(upright.screenshot_png())
 
     def test_once_visited_the_page_starts_and_plays_without_a_network(self):
         with PageServer(PAGE) as server, Chromium(os.path.join(OUT, "chromium-offline.log")) as browser:

@@ -15,9 +15,9 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 TOOL = os.path.join(ROOT, "webhost", "make_site.py")
-PAGE_FILES = ["full_screen.js", "page_loader.js"]
+PAGE_FILES = ["full_screen.js", "page_loader.js", "turn_picture.js"]
 PICTURES = ["web_icon48.png", "web_icon192.png", "web_icon512.png", "web_icon_maskable512.png",
-            "web_apple_touch_icon180.png", "web_download_failed.png", "web_try_again.png"]
+            "web_apple_touch_icon180.png", "web_download_failed.png", "web_try_again.png", "web_turn_device.svg"]
 GAME_FILES = {"witchparty.js": b"game", "witchparty.wasm": b"\0asm....", "witchparty-data.js": b"package",
               "witchparty.data": b"assets" * 100}
 

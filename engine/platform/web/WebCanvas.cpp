@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Stage.h"
 #include "engine/render/GpuContext.h"
 
 namespace engine {
@@ -38,28 +39,32 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const SurfaceAttributes& surface, std
     }
     emscripten_webgl_make_context_current(context);
 
+    std::unique_ptr<WebCanvas> canvas(new WebCanvas(context, {}));
+    canvas->followPage();
+    gpu::contextCreated();
+    return canvas;
+}
+
+void WebCanvas::followPage() {
     // The stylesheet makes the canvas fill the window; its buffer gets as
     // many pixels as the screen shows there.
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
     const double ratio = emscripten_get_device_pixel_ratio();
-    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-    emscripten_set_canvas_element_size(kSelector, width, height);
-
-    std::unique_ptr<WebCanvas> canvas(
-        new WebCanvas(context, {static_cast<float>(width), static_cast<float>(height)}));
-    canvas->fitToWindow(cssWidth, cssHeight);
-    gpu::contextCreated();
-    return canvas;
+    const Size size{static_cast<float>(std::max(1L, std::lround(cssWidth * ratio))),
+                    static_cast<float>(std::max(1L, std::lround(cssHeight * ratio)))};
+    if (size == buffer_) return;
+    buffer_ = size;
+    emscripten_set_canvas_element_size(kSelector, static_cast<int>(size.width), static_cast<int>(size.height));
+    if (resized_) resized_(size);
 }
 
 WebCanvas::WebCanvas(int context, Size buffer) : context_(context), buffer_(buffer) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
-                                   [](int, const EmscriptenUiEvent* event, void* self) {
-                                       static_cast<const WebCanvas*>(self)->fitToWindow(event->windowInnerWidth,
-                                                                                        event->windowInnerHeight);
+                                   [](int, const EmscriptenUiEvent*, void* self) {
+                                       // A resize, a turn of the device or a new pixel ratio (zoom).
+                                       static_cast<WebCanvas*>(self)->followPage();
                                        return EM_FALSE;
                                    });
     emscripten_set_webglcontextlost_callback(kSelector, this, EM_FALSE, contextLost);
@@ -80,18 +85,14 @@ WebCanvas::~WebCanvas() {
     emscripten_webgl_destroy_context(context_);
 }
 
-Vec2 WebCanvas::toWindow(double cssX, double cssY) const {
+Vec2 WebCanvas::toView(double cssX, double cssY) const {
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
     const double sx = cssWidth > 0 ? buffer_.width / cssWidth : 1;
     const double sy = cssHeight > 0 ? buffer_.height / cssHeight : 1;
-    return {static_cast<float>(cssX * sx), static_cast<float>(buffer_.height - cssY * sy)};
-}
-
-void WebCanvas::fitToWindow(double windowWidth, double windowHeight) const {
-    const double scale = std::min(windowWidth / buffer_.width, windowHeight / buffer_.height);
-    emscripten_set_element_css_size(kSelector, buffer_.width * scale, buffer_.height * scale);
+    return Stage::shared().surfaceToView(
+        {static_cast<float>(cssX * sx), static_cast<float>(buffer_.height - cssY * sy)});
 }
 
 } // namespace engine

@@ -8,13 +8,14 @@
 //     auto canvas = engine::WebCanvas::open(app.surfaceAttributes(), problem);
 //     if (!canvas) ... tell the player `problem`;
 //     engine::Renderer renderer;               // needs the current context
-//     stage.setWindowSize(canvas->drawableSize());
+//     stage.setSurfaceSize(canvas->drawableSize());
 //
-// The drawing buffer takes the canvas's size on the page, which fills the
-// browser window, in device pixels: the game lays out for the browser
-// window as it would for a tablet's screen. When the window changes size
-// later, the buffer keeps its size (the running screen was laid out for it)
-// and the canvas is shown as large as fits, its sides in proportion.
+// The canvas fills the browser window (the page's stylesheet) and its
+// drawing buffer has as many pixels as the screen shows there (its size
+// in CSS pixels times the device pixel ratio). When the window changes
+// size, the device turns or the ratio changes (the page is zoomed), the
+// buffer takes the new size at once and `onResized` hears it: the game's
+// view is laid out in the buffer's pixels, as on a tablet's screen.
 //
 // The browser may take the WebGL context away (and give it back): the GPU
 // objects are told (engine/render/GpuContext.h), and `onRestored` runs once
@@ -48,19 +49,27 @@ public:
     // The drawing buffer's size in pixels.
     Size drawableSize() const { return buffer_; }
     // A point given in CSS pixels from the canvas's top left corner, in the
-    // window pixels the engine uses (origin bottom left).
-    Vec2 toWindow(double cssX, double cssY) const;
+    // view's pixels the engine uses (origin bottom left, Stage::surfaceToView).
+    Vec2 toView(double cssX, double cssY) const;
+    // Whether the canvas is taller than wide (a phone or tablet held upright).
+    bool portrait() const { return buffer_.height > buffer_.width; }
+
+    // Hears every new size of the drawing buffer, in pixels.
+    void onResized(std::function<void(Size)> resized) { resized_ = std::move(resized); }
 
     // Runs after a lost context is back and current again.
     void onRestored(std::function<void()> restored) { restored_ = std::move(restored); }
 
 private:
     WebCanvas(int context, Size buffer);
-    void fitToWindow(double windowWidth, double windowHeight) const;
+    // Sizes the drawing buffer for the canvas's size on the page now; tells
+    // onResized when it changed.
+    void followPage();
 
     int context_; // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
     Size buffer_;
     std::function<void()> restored_;
+    std::function<void(Size)> resized_;
 };
 
 } // namespace engine

@@ -34,7 +34,7 @@ struct WebInput::Listeners {
             const EmscriptenTouchPoint& point = event->touches[i];
             if (!point.isChanged) continue;
             const int id = 1 + static_cast<int>(point.identifier & 0x3fffffff);
-            const Vec2 at = of(self).canvas_.toWindow(point.targetX, point.targetY);
+            const Vec2 at = of(self).canvas_.toView(point.targetX, point.targetY);
             switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART: dispatcher.queueTouchBegan(id, at); break;
             case EMSCRIPTEN_EVENT_TOUCHMOVE: dispatcher.queueTouchMoved(id, at); break;
@@ -51,7 +51,7 @@ struct WebInput::Listeners {
         input.canvasOffset_ = {static_cast<float>(event->clientX - event->targetX),
                                static_cast<float>(event->clientY - event->targetY)};
         input.mouseDown_ = true;
-        InputDispatcher::shared().queueTouchBegan(kMouse, input.canvas_.toWindow(event->targetX, event->targetY));
+        InputDispatcher::shared().queueTouchBegan(kMouse, input.canvas_.toView(event->targetX, event->targetY));
         return EM_TRUE;
     }
 
@@ -62,7 +62,7 @@ struct WebInput::Listeners {
         if (!input.mouseDown_) return EM_FALSE;
         const bool released = type == EMSCRIPTEN_EVENT_MOUSEUP;
         if (released && event->button != 0) return EM_FALSE;
-        const Vec2 at = input.canvas_.toWindow(event->clientX - input.canvasOffset_.x,
+        const Vec2 at = input.canvas_.toView(event->clientX - input.canvasOffset_.x,
                                                event->clientY - input.canvasOffset_.y);
         if (released) {
             input.mouseDown_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The page's input as the engine understands it, through emscripten's HTML5
 // API: fingers on the canvas and the mouse (left button) are one touch
-// stream in window pixels (origin bottom left); Escape and the browser's
+// stream in the view's pixels (origin bottom left); Escape and the browser's
 // back button are the back key; the page being hidden or shown again is
 // the app going to the background and coming back.
 //

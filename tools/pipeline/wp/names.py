@@ -154,6 +154,12 @@ def picture(file):
     return Name(file, "Picture", [file])
 
 
+def page_picture(file):
+    """A picture the web page shows itself, beside the game (an SVG)."""
+    _check_file(file, (".svg",), "page pictures")
+    return Name(file, "PagePicture", [file])
+
+
 def frames(pattern, count):
     return Frames(pattern, count)
 
