@@ -46,6 +46,43 @@ TEST_F(Yard, AfterAWhileWithoutATouchAHandTapsOnTheNextMessLeft) {
     expectTapsOn(children(assets::kTrashNode)[0]);
 }
 
+TEST_F(Yard, ALeafTheRakeMissedIsShownAfterAWhileWithoutATouch) {
+    touch(children(assets::kLeavesNode)[0], 0.2);
+    wait(2);
+    // One leaf lies away from the others, where the rake's path passes it by.
+    Node* missed = children(assets::kLeavesNode)[0];
+    ASSERT_NE(missed->tag(), yard::kLeafPileTag);
+    missed->setPosition(missed->position() + Vec2{-200, 0});
+    std::vector<Vec2> path;
+    for (Node* leaf : children(assets::kLeavesNode)) {
+        if (leaf != missed) path.push_back(rakeAt(leaf));
+    }
+    drag(middleOf(tool(yard::kRakeTool)), path);
+    wait(1);
+    ASSERT_EQ(Room_Clearing::_funcIndex, yard::kLeavesTask) << "a leaf is left";
+    EXPECT_EQ(slidingHand(), nullptr);
+    wait(6 + 1.2);
+    ASSERT_NE(slidingHand(), nullptr) << "the rake is shown the way to the leaf it missed";
+    const Vec2 to = missed->worldPosition();
+    auto away = [&] { return std::hypot(slidingHand()->position().x - to.x, slidingHand()->position().y - to.y); };
+    const float before = away();
+    wait(0.3);
+    EXPECT_LT(away(), before - 20) << "it slides towards the missed leaf";
+}
+
+TEST_F(Yard, OnceTheYardIsCleanAHandTapsOnTheWayOut) {
+    mendFurniture();
+    tendLamp();
+    rakeLeaves();
+    clearTrash();
+    digMud();
+    wait(5); // the fireworks and the witch's goodbye
+    ASSERT_FALSE(yard()->talking);
+    EXPECT_EQ(tappingHand(), nullptr);
+    wait(6.1);
+    expectTapsOn(MenuLayer::backMenuSprite);
+}
+
 TEST_F(Yard, AToolThatCameInIsShownItsWayUntilItIsPickedUp) {
     Node* bed = node(assets::kLampBedNode);
     touch(bed, 0.8);
