@@ -28,6 +28,9 @@ public:
     // The point lies on the node's content rectangle (edges included); fails
     // for a missing or hidden node, a hidden parent or an opacity of 0.
     static bool getIsClickNode(engine::Node* node, engine::Vec2 point);
+    // As getIsClickNode, and the node's picture is drawn there (not clear);
+    // a node with no picture file is drawn all over its rectangle.
+    static bool isDrawnAt(engine::Node* node, engine::Vec2 point);
     // A square of side `size` around the point meets the node's content
     // rectangle. Unless `ignoreState`, the node must be visible with an
     // opacity above 0 (its parent plays no part).
