@@ -38,6 +38,12 @@ public:
     // As above, against the inner box from a quarter to a half of the node's size.
     static bool getIsClickRectNodeScale(engine::Node* node, engine::Vec2 point, int size, bool ignoreState);
 
+    // ---- keeping clear ----------------------------------------------------------
+    // Moves `node` left, just as far as it takes for its box to leave the
+    // control's box (in the window) with a small gap; nothing when clear.
+    static void keepLeftOf(engine::Node* node, const engine::Node* control);
+    static constexpr float kClearGap = 6; // design points
+
     // A square of side `size` around the point meets the box of the bone's
     // shown display, in window coordinates, its size times the small scale.
     // Fails for a missing, hidden or transparent bone.
