@@ -4,6 +4,7 @@
 // cloning, platform particle names, the guidance hands and arrow. The run's
 // food counters are kept in toolkit/Progress.h.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Ptr.h"
@@ -81,6 +82,11 @@ public:
     // A hand taps three times over `target`; offsets in half hand pictures.
     static void clickHandFunc(engine::Node* layer, engine::Node* target, float fx, float fy, bool flag);
     static void removeClickHandFunc(engine::Node* layer);
+    // Runs `hint` on `layer` every `seconds`, the first time `seconds` from
+    // now; called again (on a touch), the wait starts anew.
+    static void hintAfterIdle(engine::Node* layer, double seconds, std::function<void()> hint);
+    static constexpr int kIdleHintTag = 0x11D1; // the layer's action waiting to hint
+    static constexpr double kIdleHintWait = 6;  // seconds without a touch before a hint
     // A bobbing arrow at `point` of `parent`, unless one is already shown.
     static void arrowFunc(engine::Node* parent, engine::Vec2 point, bool fromAbove);
     static void arrowRemoveFunc();

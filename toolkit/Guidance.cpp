@@ -67,6 +67,14 @@ void GameOther::handFunc(Node* layer, Node* from, Node* to, bool toIsBone) {
     runSlidingHand(hand, inside(from->worldPosition() - half), inside(target - half));
 }
 
+void GameOther::hintAfterIdle(Node* layer, double seconds, std::function<void()> hint) {
+    if (!layer) return;
+    layer->stopActionByTag(kIdleHintTag);
+    Action* wait = RepeatForever::create(Sequence::create({Delay::create(seconds), CallFunc::create(std::move(hint))}));
+    wait->setTag(kIdleHintTag);
+    layer->runAction(wait);
+}
+
 void GameOther::removeHandFunc(Node* layer) {
     if (!layer) return;
     if (Node* hand = layer->childByTag(kSlidingHandTag)) hand->removeFromParent();

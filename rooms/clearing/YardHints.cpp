@@ -21,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kIdleHintTag = 0x11D1; // the room's action waiting to show the tapping hand
-constexpr double kIdleWait = 6;      // seconds without a touch before a mess is shown
 constexpr double kToolWait = 1.1;    // a tool has slid in and the zoom has ended
 
 Node* leafPile() {
@@ -77,11 +75,7 @@ Node* toolOfTask(int step) {
 } // namespace
 
 void Room_Clearing::waitToHintNextMess() {
-    stopActionByTag(kIdleHintTag);
-    Action* wait = RepeatForever::create(
-        Sequence::create({Delay::create(kIdleWait), CallFunc::create([this] { hintNextMess(); })}));
-    wait->setTag(kIdleHintTag);
-    runAction(wait);
+    GameOther::hintAfterIdle(this, GameOther::kIdleHintWait, [this] { hintNextMess(); });
 }
 
 Node* Room_Clearing::nextMess() const {

@@ -2,28 +2,14 @@
 // without a touch, what can be used next.
 
 #include "assets/cooking/names.h"
-#include "engine/actions/Composite.h"
-#include "engine/actions/Instant.h"
-#include "engine/actions/Interval.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/MenuLayer.h"
 
 using namespace engine;
 
-namespace {
-
-constexpr int kIdleHintTag = 0x11D2; // the room's action waiting to show the hand
-constexpr double kIdleWait = 6;      // seconds without a touch
-
-} // namespace
-
 void Room_Cooking::waitToHintAgain() {
-    stopActionByTag(kIdleHintTag);
-    Action* wait = RepeatForever::create(
-        Sequence::create({Delay::create(kIdleWait), CallFunc::create([this] { showWhatIsNext(); })}));
-    wait->setTag(kIdleHintTag);
-    runAction(wait);
+    GameOther::hintAfterIdle(this, GameOther::kIdleHintWait, [this] { showWhatIsNext(); });
 }
 
 void Room_Cooking::showWhatIsNext() {
