@@ -132,14 +132,15 @@ Sprite* Room_Clearing::arrowOn(Node* thing) {
     const float inset = std::min(s.width * thing->scaleX(), s.height * thing->scaleY()) * 0.1f;
     Sprite* arrow = createLajiArrow(thing->position());
     arrow->setName(thing->name());
-    // It comes from down right, up left; else from whichever corner keeps
-    // it whole in the window once the yard has zoomed (by an edge it would
-    // run out of the window).
+    // It comes from down right, pointing up left; else from whichever
+    // corner keeps it whole in the window once the yard has zoomed (by an
+    // edge it would run out of the window).
     const Size window = Stage::shared().windowSize();
     const float grown = (arrow->scale() + 0.2f) / arrow->scale(); // at the top of its pulse
     for (const float turn : kArrowTurns) {
         const float r = turn * std::numbers::pi_v<float> / 180;
-        const Vec2 tail{std::cos(r), -std::sin(r)}; // from the tip towards the tail
+        // Turned clockwise, it points along (cos, -sin); its tail lies the other way.
+        const Vec2 tail{-std::cos(r), std::sin(r)};
         arrow->setRotation(turn);
         arrow->setPosition(thing->position() + Vec2{tail.x > 0 ? inset : -inset, tail.y > 0 ? inset : -inset});
         const Rect whole = boxInView(arrow, grown);
