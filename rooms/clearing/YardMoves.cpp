@@ -167,7 +167,8 @@ void Room_Clearing::setFuncArrow(int index) {
     } else if (index == 2) {
         at = yardChild(assets::kMudNodes[0]);
     }
-    if (at) GameOther::arrowFunc(_node, at->position(), false);
+    // The river lies along the bottom of the window: its arrow comes from above.
+    if (at) GameOther::arrowFunc(_node, at->position(), index == 2);
 }
 
 void Room_Clearing::clearArrowAndHand() {

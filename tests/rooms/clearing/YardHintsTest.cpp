@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "YardFixture.h"
+#include "assets/toolkit/names.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/MenuLayer.h"
 #include "toolkit/PrintScreen.h"
@@ -134,6 +135,28 @@ TEST_F(Yard, TheDirtArrowsPointAtTheirSpotsOnceTheYardHasZoomedIn) {
     yard()->zangdongxiStartFunc(); // as the spell over the chair and the table does
     wait(1.1);
     expectTipsOn(yard()->dirtArrows, assets::kDirtNode);
+}
+
+TEST_F(Yard, TheRiverShovelsArrowStaysInsideTheWindow) {
+    touch(node(assets::kMudNodes[0]));
+    const Vec2 from = middleOf(node(assets::kRiverShovelNode));
+    app_->touchDown(from);
+    app_->step();
+    app_->touchMove(from + Vec2{4, 4});
+    app_->step();
+    Sprite* arrow = nullptr;
+    for (Node* c : Room_Clearing::_node->children()) {
+        if (auto* s = dynamic_cast<Sprite*>(c); s && s->isVisible() && s->pictureName() == assets::kArrow) arrow = s;
+    }
+    ASSERT_NE(arrow, nullptr) << "the held shovel's arrow shows the mud";
+    const Rect box = arrow->boundingBox();
+    const Vec2 low = Room_Clearing::_node->convertToWorldSpace(box.origin);
+    const Vec2 high = Room_Clearing::_node->convertToWorldSpace({box.maxX(), box.maxY()});
+    const Size window = Stage::shared().windowSize();
+    EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= window.width && high.y <= window.height)
+        << "from (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+    app_->touchUp(from);
+    app_->step();
 }
 
 TEST_F(Yard, TheFurnitureArrowsPointAtTheChairAndTheTable) {
