@@ -1,44 +1,76 @@
 #include "host/GrownUpGate.h"
 
-#include <algorithm>
-#include <random>
+#include <chrono>
+#include <cmath>
 
 namespace host {
 
-std::string GateQuestion::text() const {
-    return "For grown-ups: to send the photo by e-mail, answer\n\nWhat is " + std::to_string(left) + " \u00d7 " +
-           std::to_string(right) + "?";
+namespace {
+
+// The pad's keys, in the order the buttons show them.
+const std::vector<std::string> kPad = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Erase", "OK", "Not now"};
+constexpr int kErase = 10;
+constexpr int kOk = 11;
+constexpr int kNotNow = 12;
+
+// While waiting: ask again (once the wait is over) or leave.
+const std::vector<std::string> kWaitButtons = {"Try again", "Not now"};
+
+} // namespace
+
+GrownUpGate::GrownUpGate(std::uint32_t seed) : random_(seed) { ask(); }
+
+void GrownUpGate::ask() {
+    // Factors from 4 to 9: every product has two digits.
+    std::uniform_int_distribution<int> factor(4, 9);
+    left_ = factor(random_);
+    right_ = factor(random_);
+    typed_.clear();
 }
 
-std::vector<std::string> GateQuestion::buttons() const {
-    std::vector<std::string> out;
-    for (int c : choices) out.push_back(std::to_string(c));
-    out.push_back("Not now");
-    return out;
+double GrownUpGate::clock() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool GateQuestion::passedBy(int button) const {
-    return button >= 0 && button < static_cast<int>(choices.size()) && choices[button] == left * right;
+bool GrownUpGate::waiting(double now) const { return now - wrongAt_ < kWaitAfterWrong; }
+
+void GrownUpGate::open(double now) {
+    if (!waiting(now)) ask();
 }
 
-GateQuestion makeGateQuestion(std::uint32_t seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> factor(3, 9);
-    GateQuestion q;
-    q.left = factor(random);
-    q.right = factor(random);
-    const int a = q.left, b = q.right;
-    // Near misses from the neighbouring rows of the table: they look right
-    // at a glance, so only working it out tells.
-    std::vector<int> answers = {a * b};
-    for (int miss : {(a - 1) * b, a * (b + 1), (a + 1) * b, a * (b - 1), a * b + 10, a * b - 10}) {
-        if (answers.size() < q.choices.size() && std::find(answers.begin(), answers.end(), miss) == answers.end()) {
-            answers.push_back(miss);
-        }
+GateScreen GrownUpGate::show(double now) {
+    showedWait_ = waiting(now);
+    if (showedWait_) {
+        const int seconds = static_cast<int>(std::ceil(kWaitAfterWrong - (now - wrongAt_)));
+        return {"For grown-ups: that answer was not right.\n\nA new question comes in " + std::to_string(seconds) +
+                    (seconds == 1 ? " second." : " seconds."),
+                kWaitButtons};
     }
-    std::shuffle(answers.begin(), answers.end(), random);
-    std::copy(answers.begin(), answers.end(), q.choices.begin());
-    return q;
+    return {"For grown-ups: to send the photo by e-mail, type the answer and press OK.\n\nWhat is " +
+                std::to_string(left_) + " \u00d7 " + std::to_string(right_) + "?\n\nAnswer: " +
+                (typed_.empty() ? "_" : typed_),
+            kPad};
+}
+
+GateOutcome GrownUpGate::press(int button, double now) {
+    if (button < 0) return GateOutcome::Closed;
+    if (showedWait_) {
+        if (button == 1) return GateOutcome::Closed;
+        // "Try again": a new question once the wait is over, else the wait again.
+        if (!waiting(now)) ask();
+        return GateOutcome::Open;
+    }
+    if (button == kNotNow) return GateOutcome::Closed;
+    if (button == kErase) {
+        if (!typed_.empty()) typed_.pop_back();
+    } else if (button == kOk) {
+        if (typed_ == std::to_string(left_ * right_)) return GateOutcome::Passed;
+        wrongAt_ = now;
+        typed_.clear();
+    } else if (button < kErase && typed_.size() < kMaxDigits) {
+        typed_ += kPad[static_cast<std::size_t>(button)];
+    }
+    return GateOutcome::Open;
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "engine/audio/NullAudio.h"
@@ -36,10 +37,15 @@ std::unique_ptr<engine::AudioEngine> openAudio(const HostOptions& options) {
     return std::make_unique<engine::NullAudio>();
 }
 
-// Asks a question drawn anew each time, in a dialog over the window.
-bool passGrownUpGate(SDL_Window* window) {
-    const GateQuestion question = makeGateQuestion(std::random_device{}());
-    return question.passedBy(askChoice(window, question.text(), question.buttons()));
+// Shows the gate in dialogs over the window, one a key of its pad, until
+// it is passed or closed.
+bool passGrownUpGate(SDL_Window* window, GrownUpGate& gate) {
+    gate.open(GrownUpGate::clock());
+    for (;;) {
+        const GateScreen screen = gate.show(GrownUpGate::clock());
+        const GateOutcome outcome = gate.press(askChoice(window, screen.text, screen.buttons), GrownUpGate::clock());
+        if (outcome != GateOutcome::Open) return outcome == GateOutcome::Passed;
+    }
 }
 
 PhotoFolder desktopPhotoFolder() {
@@ -144,7 +150,9 @@ int runWindow(const HostOptions& options) {
                       desktopHostActions({.tell = [sdlWindow](const std::string& text) { tellPlayer(sdlWindow, text); },
                                           .ask = [sdlWindow](const std::string& text) { return askPlayer(sdlWindow, text); },
                                           .quit = [&quit] { quit = true; },
-                                          .askGrownUp = [sdlWindow] { return passGrownUpGate(sdlWindow); },
+                                          .askGrownUp = [sdlWindow, gate = std::make_shared<GrownUpGate>(std::random_device{}())] {
+                                              return passGrownUpGate(sdlWindow, *gate);
+                                          },
                                           .children = &children,
                                           .photos = &photos}));
 

@@ -4,6 +4,7 @@
 // cloning, platform particle names, the guidance hands and arrow. The run's
 // food counters are kept in toolkit/Progress.h.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Ptr.h"
@@ -28,12 +29,21 @@ public:
     // The point lies on the node's content rectangle (edges included); fails
     // for a missing or hidden node, a hidden parent or an opacity of 0.
     static bool getIsClickNode(engine::Node* node, engine::Vec2 point);
+    // As getIsClickNode, and the node's picture is drawn there (not clear);
+    // a node with no picture file is drawn all over its rectangle.
+    static bool isDrawnAt(engine::Node* node, engine::Vec2 point);
     // A square of side `size` around the point meets the node's content
     // rectangle. Unless `ignoreState`, the node must be visible with an
     // opacity above 0 (its parent plays no part).
     static bool getIsClickRectNode(engine::Node* node, engine::Vec2 point, int size, bool ignoreState);
     // As above, against the inner box from a quarter to a half of the node's size.
     static bool getIsClickRectNodeScale(engine::Node* node, engine::Vec2 point, int size, bool ignoreState);
+
+    // ---- keeping clear ----------------------------------------------------------
+    // Moves `node` left, just as far as it takes for its box to leave the
+    // control's box (in the window) with a small gap; nothing when clear.
+    static void keepLeftOf(engine::Node* node, const engine::Node* control);
+    static constexpr float kClearGap = 6; // design points
 
     // A square of side `size` around the point meets the box of the bone's
     // shown display, in window coordinates, its size times the small scale.
@@ -72,6 +82,11 @@ public:
     // A hand taps three times over `target`; offsets in half hand pictures.
     static void clickHandFunc(engine::Node* layer, engine::Node* target, float fx, float fy, bool flag);
     static void removeClickHandFunc(engine::Node* layer);
+    // Runs `hint` on `layer` every `seconds`, the first time `seconds` from
+    // now; called again (on a touch), the wait starts anew.
+    static void hintAfterIdle(engine::Node* layer, double seconds, std::function<void()> hint);
+    static constexpr int kIdleHintTag = 0x11D1; // the layer's action waiting to hint
+    static constexpr double kIdleHintWait = 6;  // seconds without a touch before a hint
     // A bobbing arrow at `point` of `parent`, unless one is already shown.
     static void arrowFunc(engine::Node* parent, engine::Vec2 point, bool fromAbove);
     static void arrowRemoveFunc();

@@ -1,12 +1,14 @@
 // Guidance effects: hands that slide, wiggle and tap, and the bobbing arrow.
 // Each removes itself after a fixed number of repetitions.
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/toolkit/names.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "engine/core/Stage.h"
 #include "toolkit/GameOther.h"
 
 using namespace engine;
@@ -53,7 +55,24 @@ void GameOther::handFunc(Node* layer, Node* from, Node* to, bool toIsBone) {
     layer->addChild(hand, 0, kSlidingHandTag);
     hand->setScale(getWindowSmallScale());
     const Vec2 half = halfSize(hand);
-    runSlidingHand(hand, from->worldPosition() - half, target - half);
+    // The hand's middle lies half a hand below and left of the point, so that
+    // its fingertip is on it; a point by an edge of the window takes the hand
+    // in just as far as the whole of it shows.
+    const Size window = Stage::shared().windowSize();
+    const Vec2 drawnHalf = half * getWindowSmallScale();
+    const auto inside = [&](Vec2 p) {
+        return Vec2{std::clamp(p.x, drawnHalf.x, window.width - drawnHalf.x),
+                    std::clamp(p.y, drawnHalf.y, window.height - drawnHalf.y)};
+    };
+    runSlidingHand(hand, inside(from->worldPosition() - half), inside(target - half));
+}
+
+void GameOther::hintAfterIdle(Node* layer, double seconds, std::function<void()> hint) {
+    if (!layer) return;
+    layer->stopActionByTag(kIdleHintTag);
+    Action* wait = RepeatForever::create(Sequence::create({Delay::create(seconds), CallFunc::create(std::move(hint))}));
+    wait->setTag(kIdleHintTag);
+    layer->runAction(wait);
 }
 
 void GameOther::removeHandFunc(Node* layer) {

@@ -57,6 +57,17 @@ std::string mailLink(const std::string& fileName) {
                    "\": please attach it to this mail.");
 }
 
+// Shows the gate's screen on the page, and the next after each press,
+// until it is passed (then opens `link`) or closed.
+void showGate(const std::shared_ptr<GrownUpGate>& gate, const std::string& link) {
+    const GateScreen screen = gate->show(GrownUpGate::clock());
+    web::ask(screen.text, screen.buttons, [gate, link](int button) {
+        const GateOutcome outcome = gate->press(button, GrownUpGate::clock());
+        if (outcome == GateOutcome::Passed) web::openLink(link);
+        if (outcome == GateOutcome::Open) showGate(gate, link);
+    });
+}
+
 } // namespace
 
 HostActions webHostActions(PhotoFolder& photos) {
@@ -76,14 +87,15 @@ HostActions webHostActions(PhotoFolder& photos) {
     actions.savePrintScreen = [&photos, offered] {
         withPhoto(photos, [&](const std::filesystem::path& photo) { offer(photo, *offered); });
     };
-    actions.sendEmailPrintScreen = [&photos, offered] {
+    // One gate for the whole visit: its wait after a wrong answer holds
+    // when it is opened anew.
+    auto gate = std::make_shared<GrownUpGate>(std::random_device{}());
+    actions.sendEmailPrintScreen = [&photos, offered, gate] {
         withPhoto(photos, [&](const std::filesystem::path& photo) {
             if (*offered != photo.string()) offer(photo, *offered);
             // The photo is saved either way; only the mail waits for a grown-up.
-            const GateQuestion gate = makeGateQuestion(std::random_device{}());
-            web::ask(gate.text(), gate.buttons(), [gate, link = mailLink(photo.filename().string())](int answer) {
-                if (gate.passedBy(answer)) web::openLink(link);
-            });
+            gate->open(GrownUpGate::clock());
+            showGate(gate, mailLink(photo.filename().string()));
         });
     };
     actions.sharePrintScreen = [&photos] {

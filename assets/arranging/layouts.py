@@ -116,7 +116,10 @@ def category_bar():
         if name == N.kPartyTeapotNode:
             lines.append(sprite(2, "chabei", N.kPartyTeaCup, (118, 30), z=1))
             lines.append(sprite(3, "chashui_bar", N.kPartyTeaLevel, (45, 35)))
-        lines.append(sprite(1, f"shuzi{slot + 1}_party", N.kPartyCounter, (x + 48, y - 44), tag=854 + slot, z=3, **hidden))
+        # The count by the food's lower right; the tea's by the upper right,
+        # clear of the cup beside its pot.
+        counter = (x + 70, y + 40) if name == N.kPartyTeapotNode else (x + 48, y - 44)
+        lines.append(sprite(1, f"shuzi{slot + 1}_party", N.kPartyCounter, counter, tag=854 + slot, z=3, **hidden))
         lines.append(sprite(2, "0_shuzi", N.kPartyDigits[0], (25, 25)))
     return lines
 

@@ -67,8 +67,9 @@ def line_mess():
 def line_how():
     """Line 2: tap a mess and its tool comes; drag the tool onto it."""
     c = Canvas(LINE_W, LINE_H)
-    c.embed(yard.leaf(1), 90, 80, 1.3)
-    c.embed(toolkit.tap_hand(False), 110, 118, 0.7)
+    # The leaf and the hand that taps it stand clear of the caption below.
+    c.embed(yard.leaf(1), 90, 68, 1.3)
+    c.embed(toolkit.tap_hand(False), 110, 104, 0.7)
     c.shape(T.arrow_shape(200, 90, 60, 40), P.YELLOW, outline=4)
     c.embed(tools.rake(), 320, 90, 0.7)
     c.shape(T.arrow_shape(446, 90, 50, 36), P.YELLOW, outline=4)

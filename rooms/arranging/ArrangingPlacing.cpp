@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -32,6 +35,18 @@ void showWithChildren(Node* node) {
     for (Node* child : node->children()) child->setVisible(true);
 }
 
+// Where a node comes in the drawing order: its place among its siblings,
+// and theirs among theirs, from the root down; a later place is drawn over.
+std::vector<std::size_t> drawingPlace(Node* node) {
+    std::vector<std::size_t> place;
+    for (; node && node->parent(); node = node->parent()) {
+        const auto& siblings = node->parent()->children();
+        place.insert(place.begin(), static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) -
+                                                             siblings.begin()));
+    }
+    return place;
+}
+
 } // namespace
 
 bool Room_Arranging::buzhifangjianTouchBegan(Touch* touch) {
@@ -53,25 +68,27 @@ bool Room_Arranging::buzhifangjianTouchBegan(Touch* touch) {
         jiaziMoveOut();
         return true;
     }
+    // The decoration drawn in front where the finger is opens its group's list.
+    const DecorationGroup* touched = nullptr;
+    std::vector<std::size_t> frontmost;
     for (const DecorationGroup& group : decorationGroups()) {
         Node* node = groupNode(group);
         if (!node || node->children().empty() || node->children().front()->isVisible()) continue;
-        auto hit = [&](Node* n) { return GameOther::getIsClickNode(n, at); };
-        bool touched = false;
         for (Node* child : node->children()) {
-            if (group.nested) {
-                for (Node* part : child->children()) touched = touched || hit(part);
-            } else {
-                touched = touched || hit(child);
+            for (Node* part : group.nested ? child->children() : std::vector<Node*>{child}) {
+                if (!GameOther::isDrawnAt(part, at)) continue;
+                std::vector<std::size_t> order = drawingPlace(part);
+                if (!touched || order > frontmost) {
+                    touched = &group;
+                    frontmost = std::move(order);
+                }
             }
-            if (touched) break;
         }
-        if (touched) {
-            _rackClosed = false;
-            initListContent(group.listType, nullptr);
-            jiaziMoveIn();
-            return true;
-        }
+    }
+    if (touched) {
+        _rackClosed = false;
+        initListContent(touched->listType, nullptr);
+        jiaziMoveIn();
     }
     return true;
 }

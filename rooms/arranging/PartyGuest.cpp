@@ -8,6 +8,8 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Random.h"
 #include "rooms/arranging/Room_Arranging.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/MenuLayer.h"
 
 using namespace engine;
 
@@ -87,6 +89,8 @@ void PartyGuest::showQipao() {
     wish_ = Random::shared().between(0, kWishCount - 1);
     bubbleShown_ = true;
     if (!bubble_) return;
+    // The ogre's bubble, as laid out, runs under the back button.
+    GameOther::keepLeftOf(bubble_, MenuLayer::backMenuSprite);
     bubble_->setVisible(true);
     bubble_->setOpacity(0);
     bubble_->stopAllActions();

@@ -60,6 +60,8 @@ bool Room_Clearing::init() {
     layoutPos0 = root->position();
     layoutScaleX0 = root->scaleX();
     layoutScaleY0 = root->scaleY();
+    viewPos = layoutPos0;
+    viewScale = {layoutScaleX0, layoutScaleY0};
     addChild(root);
 
     _clearing = this;

@@ -54,6 +54,8 @@ public:
     std::vector<engine::Ptr<engine::Sprite>> dirtArrows;  // one per spot, named after it
     engine::Vec2 touchBegin;
     engine::Vec2 layoutPos0;
+    engine::Vec2 viewPos;         // the layout root's place and scale once its zoom ends
+    engine::Vec2 viewScale{1, 1};
     float layoutScaleX0 = 1, layoutScaleY0 = 1;
     float witchScaleX0 = 1;
     float pourTilt = 0; // degrees a carried pouring tool has tipped (fertiliser, can)
@@ -87,6 +89,13 @@ public:
     void zoomBack(engine::Vec2 to, std::function<void()> then);
     // The trash box slides in (once), with its zoom.
     void lajixiangMoveIn();
+    // Where the layout root's point `p`, or the box of its child `item` (grown
+    // `grown` times about its anchor), lies in the window once the yard's
+    // zoom has ended (viewPos, viewScale).
+    engine::Vec2 inView(engine::Vec2 p) const;
+    engine::Rect boxInView(engine::Node* item, float grown) const;
+    // Moves a tool down as far as it stands out of the top of that view.
+    void keepInView(engine::Node* item);
     // A pulsing arrow whose tip lies on `p` in the layout root; touches pass it by.
     engine::Sprite* createLajiArrow(engine::Vec2 p);
     // Such an arrow pointing at `thing` (a child of the layout root, or of a

@@ -133,21 +133,21 @@ void Room_Pintu::decodeGameEffect(Touch* touch) {
              GameSoundManager::getInstance()->playEffect(assets::kPuzzlePlaceEffect);
              done->removeFromParent();
              if (Node* piece = group->childByName(placed)) piece->setVisible(true);
-             checkPintuDone();
          })}));
     // The drag ends at once, without the flight back; the loose piece goes.
+    // It counts as placed now, while it still spins: a quick close after the
+    // last piece undoes nothing.
     onEndCallBack();
     held->setVisible(false);
     setClickTargetNode(nullptr);
+    landed_.insert(placed);
+    checkPintuDone();
 }
 
 void Room_Pintu::checkPintuDone() {
     if (!group || leaving_) return;
     int placed = 0;
-    for (int d = 1; d <= kPieces; ++d) {
-        const Node* piece = group->childByName(placedPiece(groupName, d));
-        placed += piece && piece->isVisible();
-    }
+    for (int d = 1; d <= kPieces; ++d) placed += landed_.count(placedPiece(groupName, d)) > 0;
     if (placed < kPieces) return;
     leaving_ = true;
     const bool chair = groupName == assets::kChairGroupNode;

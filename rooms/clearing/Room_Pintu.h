@@ -6,6 +6,7 @@
 // the witch casts her spell. The close button shrinks it back unsolved.
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/input/Touch.h"
@@ -27,7 +28,8 @@ public:
 
     // The snap test, on every move while a piece is held.
     void decodeGameEffect(engine::Touch* touch);
-    // All seven pieces in place: the puzzle goes back into its furniture, solved.
+    // All seven pieces dropped on their places (the last may still spin in):
+    // the puzzle goes back into its furniture, solved.
     void checkPintuDone();
 
     // A loose piece is dragged as the picture of the piece in its place.
@@ -46,4 +48,5 @@ private:
     char placeOf(const std::string& piece) const;
     std::string placedName(const std::string& piece) const;
     bool leaving_ = false; // closed, or all seven sit: touches no longer count
+    std::set<std::string> landed_; // the placed pieces dropped on their places
 };

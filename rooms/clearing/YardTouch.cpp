@@ -117,6 +117,7 @@ bool Room_Clearing::onTouchBegan(Touch* touch) {
             }
         }
         if (piece) {
+            lajixiangMoveIn(); // first: the arrows fit the view it zooms to
             if (!trashArrowsMade) {
                 for (Node* each : trash->children()) trashArrows.emplace_back(arrowOn(each));
                 trashArrowsMade = true;
@@ -124,7 +125,6 @@ bool Room_Clearing::onTouchBegan(Touch* touch) {
             delQuestJindutiaoEffect();
             clearArrowAndHand();
             _funcIndex = yard::kTrashTask;
-            lajixiangMoveIn();
             setClickTargetNode(piece);
             setLajiArrowVisiable(false);
         }

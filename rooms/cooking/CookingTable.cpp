@@ -239,20 +239,7 @@ void Room_Cooking::screenMoveRightX() {
 
 void Room_Cooking::hintNextFood(double after) {
     runAction(Sequence::create({Delay::create(after), CallFunc::create([this] {
-                                    if (_step != 31) return; // a recipe was chosen meanwhile
-                                    // The first food not made yet, in the order of the recipes.
-                                    const std::pair<int, const char*> foods[] = {
-                                        {GameOther::_dangaoCount, assets::kCakePlace},
-                                        {GameOther::_bingjilingCount, assets::kIceCreamPlace},
-                                        {GameOther::_quqiCount, assets::kCookiePlace},
-                                        {GameOther::_guozhCount, assets::kJuicePlace},
-                                        {GameOther::_chayeCount, assets::kTableTeapot}};
-                                    for (const auto& [count, place] : foods) {
-                                        if (count > 0) continue;
-                                        // The fingertip taps the middle of its place.
-                                        GameOther::clickHandFunc(this, rootChild(place), 0, _layoutScaleY, true);
-                                        return;
-                                    }
+                                    if (_step == 31) showWhatIsNext(); // unless a recipe was chosen meanwhile
                                 })}));
 }
 

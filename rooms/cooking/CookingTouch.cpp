@@ -58,6 +58,7 @@ bool Room_Cooking::onTouchBegan(Touch* touch) {
     if (menuLayer() && menuLayer()->menuButton(touch, false, false)) return true;
     GameOther::removeHandFunc(this);
     GameOther::removeClickHandFunc(this);
+    waitToHintAgain(); // the child is busy: the idle hint waits anew
     _touchBegin = touch->location();
     if (layoutRootPass(touch)) return true;
     if (!_recipeNode) {

@@ -82,6 +82,7 @@ bool Room_Cooking::init() {
     _recipeNode = nullptr;
     _step = 31;
     hintNextFood(kFirstHint);
+    waitToHintAgain();
     if (progress::StartScene::isInArray && progress::StartScene::isFoodEnough && progress::StartScene::isAllClean) {
         progress::StartScene::isNoFoodAlert = true;
     }

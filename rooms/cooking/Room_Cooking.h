@@ -198,8 +198,16 @@ private:
     // Counts one more food of a kind, up to 9.
     static void countFood(int& counter);
     // After `after` s at the table with no recipe chosen, a hand taps the
-    // place of the first food not made yet.
+    // first food not made yet (showWhatIsNext).
     void hintNextFood(double after);
+    // ---- the idle hint (CookingIdleHint.cpp) ---------------------------------------------
+    // After a while without a touch, again and again, the hand shows what
+    // can be used next; a touch starts the wait anew.
+    void waitToHintAgain();
+    // At the table: a hand taps the first food not made yet (the back
+    // button, the way out, once all five are); while the cookie tins wait
+    // to be chosen, the middle tin. Not while a hand shows or a thing is held.
+    void showWhatIsNext();
     // The food of that counter reaches the table, if it is on its way.
     void arrive(const int* counter);
     // Every food still on its way reaches the table now, its flight stopped.

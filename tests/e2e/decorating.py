@@ -72,8 +72,10 @@ def points_on(scene, target, group):
     blocked = area.box if area and scene.shown(RACK) else None
     box = target.box
     points = []
-    for fy in (0.5, 0.3, 0.7, 0.15, 0.85):
-        for fx in (0.5, 0.3, 0.7, 0.15, 0.85):
+    # Down the middle first: a thin thing (a knife) is drawn only there, and
+    # a touch counts only where a picture is drawn.
+    for fx in (0.5, 0.3, 0.7, 0.15, 0.85):
+        for fy in (0.5, 0.3, 0.7, 0.15, 0.85):
             point = (box.x + box.width * fx, box.y + box.height * fy)
             if 0 < point[0] < 1024 and 0 < point[1] < 768 and not (blocked and blocked.contains(point)):
                 points.append((sum(o.contains(point) for o in others), len(points), point))
@@ -111,7 +113,7 @@ def open_rack(game, group):
     marker = "_" + GROUPS[group]
     scene = game.scene()
     tries = [(points_on(scene, d, group), d) for d in sorted(shown_decorations(scene, group), key=lambda d: -d.box.x)]
-    for rank in range(4):
+    for rank in range(max((len(points) for points, _ in tries), default=0)):
         for points, target in tries:
             if rank >= len(points):
                 continue

@@ -302,12 +302,15 @@ class BrowserPlayer:
         with open(os.path.join(self.out, "browser-grown-up-gate.png"), "wb") as shot:
             shot.write(self.page.screenshot_png())  # the page with it, to look at
         left, right = map(int, re.search(r"(\d+) \u00d7 (\d+)", gate["question"]).groups())
-        wanted = str(left * right) if passing else "Not now"
-        button = next(b for b in gate["answers"] if b["text"] == wanted)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.page.call("Input.dispatchMouseEvent", type=kind, x=button["x"], y=button["y"], button="left",
-                           buttons=1 if kind == "mousePressed" else 0, clickCount=1)
-        self._delivered(2)
+        # The answer's digits on the number pad, then OK; each key shows the pad anew.
+        keys = list(str(left * right)) + ["OK"] if passing else ["Not now"]
+        for key in keys:
+            gate = self.page.wait_for(GATE, timeout=10, what=f"the gate's pad for {key}")
+            button = next(b for b in gate["answers"] if b["text"] == key)
+            for kind in ("mousePressed", "mouseReleased"):
+                self.page.call("Input.dispatchMouseEvent", type=kind, x=button["x"], y=button["y"], button="left",
+                               buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+            self._delivered(2)
         self.page.wait_for("document.getElementById('gate').hidden", timeout=10, what="the gate to close")
 
     def play(self, line, on_shot):

@@ -38,9 +38,10 @@ protected:
         return room_;
     }
 
-    // A point high on a node's picture: a chair's back stands clear of the cups.
+    // A point high on a node's picture: a chair's back stands clear of the
+    // cups (on the heart, below the notch between its lobes).
     static engine::Vec2 topOf(engine::Node* n) {
-        return n->convertToWorldSpace({n->contentSize().width * 0.5f, n->contentSize().height * 0.85f});
+        return n->convertToWorldSpace({n->contentSize().width * 0.5f, n->contentSize().height * 0.75f});
     }
 
     engine::Node* group(const char* name) {

@@ -211,10 +211,23 @@ TEST_P(OpeningTheRack, ShowsTheTappedGroupsVariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OpeningTheRack,
-                         ::testing::Values(RackCase{"yizi", 553, 0.85f, 9, 6}, RackCase{"gaojiaobei", 685, 0.6f, 7, 4},
-                                           RackCase{"zhuobu", 563, 0.12f, 8, 6}, RackCase{"shu", 487, 0.7f, 10, 6},
+                         ::testing::Values(RackCase{"yizi", 553, 0.75f, 9, 6}, RackCase{"gaojiaobei", 685, 0.6f, 7, 4},
+                                           RackCase{"zhuobu", 563, 0.3f, 8, 6}, RackCase{"shu", 487, 0.7f, 10, 6},
                                            RackCase{"hua", 531, 0.5f, 1, 6}),
                          [](const ::testing::TestParamInfo<RackCase>& c) { return std::string(c.param.group); });
+
+// A touch where a decoration is drawn opens its own list, also where the
+// box of another (a cup, a glass) stands over it but shows nothing there.
+TEST_F(Decorating, TheMiddleChairsCentreOpensTheChairList) {
+    placeAll();
+    finishGuide();
+    tap(middleOf(room_->rack()->childByName("chahao")));
+    app_->step(frames(1.2));
+    tap(middleOf(decoration("yizi", 546)));
+    app_->step(frames(1.2));
+    EXPECT_TRUE(room_->isRackIn());
+    EXPECT_EQ(GameDropMediator::_curListType, 9);
+}
 
 TEST_F(Decorating, AChairVariantReplacesOnlyTheChairItIsDroppedOn) {
     placeAll();

@@ -21,7 +21,7 @@ protected:
     // Opens the rack of the tablecloths by a tap on the cloth.
     void openTablecloths() {
         Node* cloth = decoration("zhuobu", 563);
-        tap(cloth->convertToWorldSpace({cloth->contentSize().width * 0.5f, cloth->contentSize().height * 0.12f}));
+        tap(cloth->convertToWorldSpace({cloth->contentSize().width * 0.5f, cloth->contentSize().height * 0.3f}));
         app_->step(frames(1.2));
         ASSERT_EQ(GameDropMediator::_curListType, 8);
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "YardFixture.h"
+#include "assets/toolkit/names.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/MenuLayer.h"
 #include "toolkit/PrintScreen.h"
@@ -44,6 +45,43 @@ TEST_F(Yard, AfterAWhileWithoutATouchAHandTapsOnTheNextMessLeft) {
     drag(middleOf(tool(yard::kRakeTool)), path);
     wait(0.6 + kSpell + 6.1);
     expectTapsOn(children(assets::kTrashNode)[0]);
+}
+
+TEST_F(Yard, ALeafTheRakeMissedIsShownAfterAWhileWithoutATouch) {
+    touch(children(assets::kLeavesNode)[0], 0.2);
+    wait(2);
+    // One leaf lies away from the others, where the rake's path passes it by.
+    Node* missed = children(assets::kLeavesNode)[0];
+    ASSERT_NE(missed->tag(), yard::kLeafPileTag);
+    missed->setPosition(missed->position() + Vec2{-200, 0});
+    std::vector<Vec2> path;
+    for (Node* leaf : children(assets::kLeavesNode)) {
+        if (leaf != missed) path.push_back(rakeAt(leaf));
+    }
+    drag(middleOf(tool(yard::kRakeTool)), path);
+    wait(1);
+    ASSERT_EQ(Room_Clearing::_funcIndex, yard::kLeavesTask) << "a leaf is left";
+    EXPECT_EQ(slidingHand(), nullptr);
+    wait(6 + 1.2);
+    ASSERT_NE(slidingHand(), nullptr) << "the rake is shown the way to the leaf it missed";
+    const Vec2 to = missed->worldPosition();
+    auto away = [&] { return std::hypot(slidingHand()->position().x - to.x, slidingHand()->position().y - to.y); };
+    const float before = away();
+    wait(0.3);
+    EXPECT_LT(away(), before - 20) << "it slides towards the missed leaf";
+}
+
+TEST_F(Yard, OnceTheYardIsCleanAHandTapsOnTheWayOut) {
+    mendFurniture();
+    tendLamp();
+    rakeLeaves();
+    clearTrash();
+    digMud();
+    wait(5); // the fireworks and the witch's goodbye
+    ASSERT_FALSE(yard()->talking);
+    EXPECT_EQ(tappingHand(), nullptr);
+    wait(6.1);
+    expectTapsOn(MenuLayer::backMenuSprite);
 }
 
 TEST_F(Yard, AToolThatCameInIsShownItsWayUntilItIsPickedUp) {
@@ -97,6 +135,28 @@ TEST_F(Yard, TheDirtArrowsPointAtTheirSpotsOnceTheYardHasZoomedIn) {
     yard()->zangdongxiStartFunc(); // as the spell over the chair and the table does
     wait(1.1);
     expectTipsOn(yard()->dirtArrows, assets::kDirtNode);
+}
+
+TEST_F(Yard, TheRiverShovelsArrowStaysInsideTheWindow) {
+    touch(node(assets::kMudNodes[0]));
+    const Vec2 from = middleOf(node(assets::kRiverShovelNode));
+    app_->touchDown(from);
+    app_->step();
+    app_->touchMove(from + Vec2{4, 4});
+    app_->step();
+    Sprite* arrow = nullptr;
+    for (Node* c : Room_Clearing::_node->children()) {
+        if (auto* s = dynamic_cast<Sprite*>(c); s && s->isVisible() && s->pictureName() == assets::kArrow) arrow = s;
+    }
+    ASSERT_NE(arrow, nullptr) << "the held shovel's arrow shows the mud";
+    const Rect box = arrow->boundingBox();
+    const Vec2 low = Room_Clearing::_node->convertToWorldSpace(box.origin);
+    const Vec2 high = Room_Clearing::_node->convertToWorldSpace({box.maxX(), box.maxY()});
+    const Size window = Stage::shared().windowSize();
+    EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= window.width && high.y <= window.height)
+        << "from (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+    app_->touchUp(from);
+    app_->step();
 }
 
 TEST_F(Yard, TheFurnitureArrowsPointAtTheChairAndTheTable) {

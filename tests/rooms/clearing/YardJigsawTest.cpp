@@ -112,6 +112,20 @@ TEST_F(Jigsaw, ClosedUnsolvedItKeepsTheStepAndShowsBothArrows) {
     EXPECT_TRUE(piece("_", 3)->isVisible());
 }
 
+TEST_F(Jigsaw, AQuickCloseWhileTheLastPieceSpinsIntoPlaceStillSolvesIt) {
+    openJigsaw(true);
+    for (int d = 1; d <= 6; ++d) {
+        bring(piece("_", d), place(d));
+        wait(0.6);
+    }
+    bring(piece("_", 7), place(7));
+    wait(0.1); // the piece still spins
+    tap(middleOf(jigsaw()->layoutRoot->childByName(assets::kJigsawCloseNode)));
+    wait(1.5);
+    EXPECT_EQ(jigsaw(), nullptr);
+    EXPECT_TRUE(yard()->chairSolved) << "the last piece counted when it was dropped";
+}
+
 TEST_F(Jigsaw, TheChairThenTheTableCastOneSpell) {
     effects();
     solveJigsaw(true);

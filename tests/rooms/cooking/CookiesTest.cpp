@@ -43,6 +43,9 @@ TEST_F(Cookies, TheSecondTinGrapeJamOnTheThirdCookieAndWhatTheTableKeeps) {
     wait(1.6);
     for (const char* choice : assets::kCookieTinChoices) EXPECT_TRUE(shown(part(choice)));
     EXPECT_NE(room()->childByTag(::GameOther::kTapHandUpTag), nullptr) << "a hand taps a tin: they can be chosen";
+    tap({512, 700}); // the wall: the hand goes, and comes back after a while
+    wait(6.1);
+    EXPECT_NE(room()->childByTag(::GameOther::kTapHandUpTag), nullptr) << "the tins are shown again";
     tap(middleOf(part(assets::kCookieTinChoices[1])));
     wait(0.7);
     for (const char* choice : assets::kCookieTinChoices) EXPECT_FALSE(shown(part(choice)));

@@ -8,6 +8,7 @@
 
 #include "KitchenRun.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/MenuLayer.h"
 #include "toolkit/Progress.h"
 
 namespace kitchentest {
@@ -42,25 +43,34 @@ TEST_F(KitchenTable, LeavingRemembersTheCakeAndABuiltKitchenShowsItAgain) {
     EXPECT_FALSE(shown(rootChild(assets::kCakeWaiting)));
 }
 
-// At the table a hand taps the place of the next food to make: at first the
-// cake's, once the cake is made the ice cream's; none while a recipe runs.
+// A tapping hand's fingertip (the top middle of the hand) is on the middle of `thing`.
+bool tapsOn(Node* thing) {
+    Node* hand = dynamic_cast<Room_Cooking*>(GameScene::gameMediator)->childByTag(::GameOther::kTapHandUpTag);
+    if (!hand || !thing) return false;
+    const Vec2 tip = hand->position() + Vec2{0, hand->contentSize().height * hand->scaleY() / 2};
+    const Vec2 off = tip - thing->worldPosition();
+    return std::fabs(off.x) < 1 && std::fabs(off.y) < 1;
+}
+
+// At the table a hand taps the next food to make: at first the cake
+// waiting on its plate, once the cake is made the ice cream's cup; none
+// while a recipe runs. A child who stops is shown it again and again.
 TEST_F(KitchenTable, AHandTapsTheNextFoodToMake) {
-    auto tapping = [] { return room()->childByTag(::GameOther::kTapHandUpTag); };
-    auto tapsOn = [&](const char* place) {
-        Node* hand = tapping();
-        if (!hand) return false;
-        // The fingertip (the top middle of the hand) is on the middle of the place.
-        const Vec2 tip = hand->position() + Vec2{0, hand->contentSize().height * hand->scaleY() / 2};
-        const Vec2 off = tip - rootChild(place)->worldPosition();
-        return std::fabs(off.x) < 1 && std::fabs(off.y) < 1;
-    };
     wait(1.6);
-    EXPECT_TRUE(tapsOn(assets::kCakePlace));
+    EXPECT_TRUE(tapsOn(rootChild(assets::kCakeWaiting)));
     makeCake();
     wait(0.3);
-    EXPECT_TRUE(tapsOn(assets::kIceCreamPlace));
+    EXPECT_TRUE(tapsOn(rootChild(assets::kIceCreamPlace)));
+    tap({512, 700}); // the wall: the hand goes
+    EXPECT_EQ(room()->childByTag(::GameOther::kTapHandUpTag), nullptr);
+    wait(5.9);
+    EXPECT_EQ(room()->childByTag(::GameOther::kTapHandUpTag), nullptr);
+    wait(0.2);
+    EXPECT_TRUE(tapsOn(rootChild(assets::kIceCreamPlace))) << "six seconds without a touch";
+    wait(6.1);
+    EXPECT_TRUE(tapsOn(rootChild(assets::kIceCreamPlace))) << "and again";
     choose(assets::kTableTeapot, 2);
-    EXPECT_EQ(tapping(), nullptr) << "the touch took it away";
+    EXPECT_EQ(room()->childByTag(::GameOther::kTapHandUpTag), nullptr) << "the touch took it away";
 }
 
 // The child leaves as soon as the cake is done, while it still flies to
@@ -177,6 +187,9 @@ TEST_F(KitchenTable, AllFiveFoodsMadeAndTheKitchenLeftMakeTheFoodEnough) {
         EXPECT_EQ(count, 1);
     }
     EXPECT_FALSE(StartScene::isFoodEnough);
+    tap({512, 700}); // the wall
+    wait(6.1);
+    EXPECT_TRUE(tapsOn(MenuLayer::backMenuSprite)) << "all five made: the way out";
     leaveKitchen();
     EXPECT_TRUE(StartScene::isFoodEnough);
     for (auto* look : {&StartScene::dangaoNodeVector, &StartScene::bingjilingNodeVector, &StartScene::bingganNodeVector,
