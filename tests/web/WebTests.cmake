@@ -3,9 +3,9 @@
 # the desktop program's headless screenshots of the same moments. Each is
 # skipped where Debian's emscripten or chromium is missing (tools/setup
 # installs both); ctest -LE web leaves them out.
-add_test(NAME Web.page COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/web/build_page.py)
+add_test(NAME Web.page COMMAND ${WP_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/build_page.py)
 set_tests_properties(Web.page PROPERTIES LABELS web TIMEOUT 1200 SKIP_RETURN_CODE 77 FIXTURES_SETUP web_page)
-add_test(NAME Web.browser COMMAND Python3::Interpreter -m unittest -v test_browser
+add_test(NAME Web.browser COMMAND ${WP_PYTHON} -m unittest -v test_browser
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set_tests_properties(Web.browser PROPERTIES LABELS web TIMEOUT 600 FIXTURES_REQUIRED web_page
-  ENVIRONMENT "WITCHPARTY=$<TARGET_FILE:witchparty>;WEB_PAGE=${PROJECT_SOURCE_DIR}/build-web/www;WEB_OUT=${CMAKE_BINARY_DIR}/web;PYTHONDONTWRITEBYTECODE=1")
+  ENVIRONMENT "WITCHPARTY=$<TARGET_FILE:witchparty>;WEB_PAGE=${PROJECT_SOURCE_DIR}/build-web/www;WEB_OUT=${CMAKE_BINARY_DIR}/web")
