@@ -19,8 +19,8 @@ std::filesystem::path programFolder();
 // The folders looked in, in order, when --assets names none.
 std::vector<std::filesystem::path> assetSearchPath(const std::filesystem::path& programFolder);
 
-// Why `folder` is not an asset root (missing, not a folder, or holding none
-// of the game's files), in words that follow its name; nullopt when it is one.
+// Why `folder` is not an asset root (missing, not a folder, unreadable, or
+// holding none of the game's files), in words that follow its name; nullopt when it is one.
 std::optional<std::string> notAnAssetRoot(const std::filesystem::path& folder);
 
 // Sets options.assets to the asset root to use. Gives the one line that
