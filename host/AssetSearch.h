@@ -1,8 +1,9 @@
 #pragma once
 // Where the program finds its asset root: the folder --assets names; else
 // "assets" beside the program, as the build lays it out; else the data
-// folder an install puts beside the program's bin/ (share/witchparty), so
-// an installed game runs from anywhere without options.
+// folder an install puts beside the program's games/ folder
+// (share/games/witchparty), so an installed game runs from anywhere without
+// options.
 
 #include <filesystem>
 #include <optional>
