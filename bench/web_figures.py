@@ -75,6 +75,9 @@ def main():
         firsts = []
         for _ in range(args.loads):
             page = browser.new_page(WIDTH, HEIGHT)
+            # Fresh: past the service worker that keeps the page after the first load.
+            page.call("Network.enable")
+            page.call("Network.setBypassServiceWorker", bypass=True)
             page.navigate(url + "?mute")
             firsts.append(page.wait_for("witchparty.firstFrame", timeout=60))
             page.call("Page.close")

@@ -5,34 +5,22 @@ what still reads is kept (face, hair, eyes, cheeks, hat and its band), with
 outlines at least a pixel wide."""
 
 from desktop import names as N
+from wp import game_icon
 from wp import jobs as wpjobs
 from wp import palette as P
-from wp import things as T
-from wp import witch
 from wp.svg import Canvas, circle, ellipse, rrect, smooth, star
 
 # Loose files: the host reads the window's icon, an install copies the others.
 ATLAS = None
 # Drawn on a 512-unit square, scaled to each size.
-UNITS = 512
+UNITS = game_icon.UNITS
 SMALL = 32  # this size and below get the plain face
-
-
-def tile(c, line):
-    c.shape(rrect(20, 20, 472, 472, 104), P.NIGHT, outline=line, depth=26)
-
-
-def full(c):
-    tile(c, 14)
-    for x, y, r in ((96, 110, 26), (420, 150, 20), (84, 300, 16)):
-        T.sparkle(c, x, y, r)
-    witch.portrait(c, 262, 482, 1.58)
 
 
 def plain(c, size):
     line = UNITS / size  # one pixel, in units
     flat = dict(outline=line, shade=False, light=False)
-    tile(c, line)
+    game_icon.tile(c, line)
     if size > 16:
         c.shape(star(104, 112, 60, 26), P.YELLOW, **flat)
     for side in (-1, 1):
@@ -50,7 +38,7 @@ def plain(c, size):
 def icon(size):
     c = Canvas(size, size)
     k = size / UNITS
-    c.group(f"scale({k})", full if size > SMALL else lambda cv: plain(cv, size))
+    c.group(f"scale({k})", game_icon.full if size > SMALL else lambda cv: plain(cv, size))
     return c
 
 

@@ -1,16 +1,53 @@
-"""The game's sound effects, each a recipe of what it accompanies."""
+"""The game's sound effects, each a recipe of what it accompanies.
+
+Every effect has a short score (scores/effects/*.score) played on the
+General MIDI soundfont: the tonal ones are mostly that score, the noisy
+ones layer it (percussion, breath and sea noise, a rotor) with their
+synthesis. wp/mastering.py sets every level.
+"""
 
 import math
+import os
 import random
 
 from sounds import names as N
+from wp import fluid
 from wp import jobs as wpjobs
-from wp.synth import (bandpass, edges, envelope, gain, highpass, lowpass, midi, mix,
-                      mix_into, noise, normalise, samples, shape, silence, soft_clip, tone)
+from wp.synth import (RATE, bandpass, crossfade_loop, edges, envelope, gain, highpass, lowpass, midi, mix,
+                      mix_into, noise, normalise, samples, shape, silence, tone)
+
+
+SCORES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scores", "effects")
+
+
+def _score_file(name):
+    return os.path.join(SCORES, name + ".score")
+
+
+def _scored(name, seconds):
+    """The effect score `name` played, cut to `seconds` with a short fade out."""
+    sig = fluid.play(_score_file(name))[:samples(seconds)]
+    return shape(sig, [(0, 1), (seconds * 0.8, 1), (seconds, 0)])
 
 
 def _finish(sig, peak=0.85):
     return edges(normalise(sig, peak))
+
+
+def _layered(name, synthesised):
+    """A synthesised effect over the soundfont percussion of the score `name`, as long as the synthesis."""
+    seconds = len(synthesised) / RATE
+    buf = normalise(_scored(name, seconds), 0.6)
+    mix_into(buf, _finish(synthesised, 0.6), 0.0)
+    return edges(buf)
+
+
+def _layered_loop(name, synthesised):
+    """A looping synthesised effect over the score `name`: a stretch of it
+    from its second second on, past the attacks, made to loop."""
+    buf = normalise(crossfade_loop(fluid.play(_score_file(name)), 1.0, len(synthesised) / RATE), 0.6)
+    mix_into(buf, normalise(synthesised, 0.6), 0.0, wrap=True)
+    return buf
 
 
 def _thud(freq_from, freq_to, seconds, decay):
@@ -43,7 +80,7 @@ def fridge_close():
     thump = _thud(120, 48, 0.6, 0.09)
     seal = envelope(lowpass(noise(0.25, 3), 500), attack=0.002, decay=0.05)
     rattle = [(_clink(i, 93 + i * 2), 0.09 + i * 0.045, 0.25) for i in range(3)]
-    return _finish(mix(0.8, (thump, 0.0, 1.0), (seal, 0.0, 0.6), *rattle))
+    return _layered("fridge-close", mix(0.8, (thump, 0.0, 1.0), (seal, 0.0, 0.6), *rattle))
 
 
 def fridge_open():
@@ -51,7 +88,7 @@ def fridge_open():
     suck = envelope(bandpass(noise(0.3, 5), lambda t: 300 + 2500 * t, 1.5), attack=0.03, decay=0.08)
     hum = shape(tone(100, 1.0, harmonics=[(1, 0.6), (2, 0.3), (3, 0.15)]),
                 [(0, 0), (0.2, 0.25), (0.8, 0.25), (1.0, 0)])
-    return _finish(mix(1.0, (suck, 0.0, 1.0), (hum, 0.1, 1.0), (_clink(1, 91), 0.35, 0.3)))
+    return _layered("fridge-open", mix(1.0, (suck, 0.0, 1.0), (hum, 0.1, 1.0), (_clink(1, 91), 0.35, 0.3)))
 
 
 def shovel():
@@ -61,14 +98,14 @@ def shovel():
         grit = shape(grit, [(0, 0), (0.03, 1), (0.2, 0.6), (0.25, 0)])
         parts.append((grit, at, 0.8))
     parts.append((_thud(140, 70, 0.3, 0.06), 0.62, 0.9))
-    return _finish(mix(0.95, *parts))
+    return _layered("shovel", mix(0.95, *parts))
 
 
 def egg_crack():
     cracks = [(_click(0.02, 21, 4200), 0.0, 1.0), (_click(0.015, 22, 2800), 0.07, 0.7),
               (_click(0.02, 23, 3500), 0.12, 0.8)]
     plop = _blip(500, 160, 0.18, 0.08)
-    return _finish(mix(0.6, *cracks, (plop, 0.3, 0.45)))
+    return _layered("egg", mix(0.6, *cracks, (plop, 0.3, 0.45)))
 
 
 def _pour(seconds, seed, low, high, bubbles):
@@ -84,13 +121,13 @@ def _pour(seconds, seed, low, high, bubbles):
 
 
 def pour_tea():
-    return _finish(_pour(1.6, 31, 700, 1600, 18))
+    return _layered("pour", _pour(1.6, 31, 700, 1600, 18))
 
 
 def pour_liquid():
     # Glugs: low pitched blobs over a thicker stream.
     glugs = [(_blip(180 + 30 * i, 320 + 30 * i, 0.09, 0.04), 0.12 + i * 0.22, 0.7) for i in range(6)]
-    return _finish(mix(1.5, (_pour(1.5, 32, 400, 900, 6), 0.0, 0.8), *glugs))
+    return _layered("glug", mix(1.5, (_pour(1.5, 32, 400, 900, 6), 0.0, 0.8), *glugs))
 
 
 def eat():
@@ -99,35 +136,19 @@ def eat():
         crunch = envelope(highpass(noise(0.09, 40 + i), 1500), attack=0.002, decay=0.03)
         layers.append((crunch, i * 0.22, 1.0))
     hum = envelope(tone(200, 0.35, harmonics=[(1, 1), (2, 0.4), (3, 0.2)]), attack=0.05, release=0.15)
-    return _finish(mix(1.1, *layers, (hum, 0.7, 0.4)))
-
-
-def _piano(note, seconds):
-    f = midi(note)
-    parts = [(1, 1.0), (2.001, 0.45), (3.003, 0.22), (4.01, 0.1)]
-    body = envelope(tone(f, seconds, harmonics=parts), attack=0.003, decay=0.6, release=0.1)
-    return lowpass(body, 3500)
+    return _layered("eat", mix(1.1, *layers, (hum, 0.7, 0.4)))
 
 
 def piano_tune():
-    # A little party tune for the room's piano; lasts just under 4.68 s.
-    melody = [(72, 0.0), (76, 0.3), (79, 0.6), (84, 0.9), (81, 1.35), (79, 1.65), (76, 1.95),
-              (77, 2.4), (74, 2.7), (76, 3.0), (72, 3.3)]
-    chords = [((48, 55, 64), 0.0), ((53, 57, 65), 1.35), ((55, 59, 62), 2.4), ((48, 55, 64), 3.3)]
-    buf = silence(4.6)
-    for note, at in melody:
-        mix_into(buf, _piano(note, 1.2), at, 0.6)
-    for notes, at in chords:
-        for n in notes:
-            mix_into(buf, _piano(n, 1.3), at, 0.25)
-    return _finish(shape(buf, [(0, 1), (4.2, 1), (4.6, 0)]))
+    # The party's piano tune; it has ended by 4.6 s, before the music resumes.
+    return _scored("piano", 4.6)
 
 
 def drink_juice():
     slurp = shape(bandpass(noise(0.7, 51), lambda t: 900 + 1200 * math.sin(t * 9) ** 2, 3.0),
                   [(0, 0), (0.1, 1), (0.6, 1), (0.7, 0)])
     gulps = [(_blip(260, 150, 0.12, 0.05), 0.8 + 0.3 * i, 0.9) for i in range(2)]
-    return _finish(mix(1.5, (slurp, 0.0, 0.8), *gulps))
+    return _layered("drink", mix(1.5, (slurp, 0.0, 0.8), *gulps))
 
 
 def _motor(seconds, base, wobble, cutoff, seed):
@@ -141,13 +162,13 @@ def _motor(seconds, base, wobble, cutoff, seed):
 
 
 def mixer():
-    return _finish(_motor(2.0, 190, 6, 1400, 61))
+    return _layered("motor", _motor(2.0, 190, 6, 1400, 61))
 
 
 def juicer():
     squelch = [(envelope(bandpass(noise(0.12, 70 + i), 600, 2.5), attack=0.01, decay=0.04), 0.4 + i * 0.45, 0.8)
                for i in range(3)]
-    return _finish(mix(2.0, (_motor(2.0, 260, 15, 2200, 71), 0.0, 1.0), *squelch))
+    return _layered("juicer", mix(2.0, (_motor(2.0, 260, 15, 2200, 71), 0.0, 1.0), *squelch))
 
 
 def stove_on():
@@ -155,14 +176,14 @@ def stove_on():
     tick = [(_click(0.01, 82 + i, 3800), 0.12 + i * 0.08, 0.7) for i in range(3)]
     whoosh = shape(lowpass(noise(0.9, 85), lambda t: 400 + 1200 * min(1, t * 3)),
                    [(0, 0), (0.1, 1), (0.6, 0.5), (0.9, 0)])
-    return _finish(mix(1.4, (knob, 0.0, 1.0), *tick, (whoosh, 0.4, 0.9)))
+    return _layered("stove", mix(1.4, (knob, 0.0, 1.0), *tick, (whoosh, 0.4, 0.9)))
 
 
 def oven_bake():
     hum = shape(lowpass(tone(60, 2.4, wave="saw"), 300), [(0, 0), (0.2, 0.5), (2.2, 0.5), (2.4, 0)])
     ticks = [(_click(0.01, 90 + i, 2200), 0.2 + i * 0.4, 0.5) for i in range(4)]
     ding = _chime(88, 1.2, 0.4)
-    return _finish(mix(2.6, (hum, 0.0, 0.6), *ticks, (ding, 1.8, 1.0)))
+    return _layered("oven", mix(2.6, (hum, 0.0, 0.6), *ticks, (ding, 1.8, 1.0)))
 
 
 def wipe_cloth():
@@ -171,24 +192,16 @@ def wipe_cloth():
         up = i % 2 == 0
         sw = bandpass(noise(0.3, 100 + i), (lambda t: 900 + 2500 * t) if up else (lambda t: 1700 - 2500 * t), 0.8)
         strokes.append((shape(sw, [(0, 0), (0.08, 1), (0.22, 1), (0.3, 0)]), i * 0.3, 0.9))
-    return _finish(mix(0.95, *strokes))
+    return _layered("wipe", mix(0.95, *strokes))
 
 
 def pick_up():
-    return _finish(mix(0.3, (_blip(400, 900, 0.14, 0.08), 0.0, 1.0), (_blip(800, 1500, 0.1, 0.05), 0.05, 0.4)))
+    return _layered("pickup", mix(0.3, (_blip(400, 900, 0.14, 0.08), 0.0, 1.0), (_blip(800, 1500, 0.1, 0.05), 0.05, 0.4)))
 
 
 def _loop_noise(seconds, seed, centre, q):
-    """Filtered noise that loops without a seam: the tail is folded onto the start."""
-    over = 0.3
-    sig = bandpass(noise(seconds + over + 0.01, seed), centre, q)
-    n = samples(seconds)
-    m = samples(over)
-    out = sig[:n]
-    for i in range(m):
-        w = i / m
-        out[i] = out[i] * w + sig[n + i] * (1 - w)
-    return out
+    """Filtered noise that loops without a seam."""
+    return crossfade_loop(bandpass(noise(seconds + 0.31, seed), centre, q), 0.0, seconds)
 
 
 def water_spray():
@@ -200,28 +213,26 @@ def water_spray():
     for _ in range(22):
         f = rng.uniform(1400, 2800)
         mix_into(buf, _blip(f, f * 1.4, 0.04, 0.012), rng.uniform(0, seconds), 0.3, wrap=True)
-    return normalise(buf, 0.7)
+    return _layered_loop("spray", buf)
 
 
 def puzzle_place():
-    tock = envelope(tone(900, 0.12, harmonics=[(1, 1), (2.5, 0.4)]), attack=0.001, decay=0.02)
-    return _finish(mix(1.0, (tock, 0.0, 1.0), (_chime(84, 0.8, 0.2), 0.08, 0.5), (_chime(91, 0.8, 0.2), 0.16, 0.4)))
+    return _scored("snap", 0.9)
 
 
 def cleaner():
     whine = tone(lambda t: 300 + 500 * min(1, t / 0.5), 1.8, harmonics=[(1, 1), (2, 0.5), (3, 0.3)])
     air = lowpass(noise(1.8, 121), 2500)
     sig = mix(1.8, (lowpass(whine, 2000), 0.0, 0.5), (air, 0.0, 0.5))
-    return _finish(shape(sig, [(0, 0), (0.3, 1), (1.5, 1), (1.8, 0)]))
+    return _layered("sprayer", shape(sig, [(0, 0), (0.3, 1), (1.5, 1), (1.8, 0)]))
 
 
 def cast_magic():
-    buf = silence(1.6)
-    for i, note in enumerate((72, 76, 79, 84, 88, 91, 96)):
-        mix_into(buf, _chime(note, 0.9, 0.2), i * 0.07, 0.5)
+    # The bells of the spell with a sparkle of high noise around them.
+    buf = _scored("spell", 1.9)
     sparkle = shape(highpass(noise(1.4, 131), 5000), [(0, 0), (0.3, 0.3), (1.4, 0)])
-    mix_into(buf, sparkle, 0.05, 0.5)
-    return _finish(buf)
+    mix_into(buf, sparkle, 0.05, 0.15)
+    return buf
 
 
 def leaves():
@@ -232,7 +243,7 @@ def leaves():
         at = rng.uniform(0, 1.0)
         crackle = envelope(highpass(noise(0.04, rng.randint(0, 999)), 2500), attack=0.002, decay=0.01)
         mix_into(buf, crackle, at, rng.uniform(0.3, 1.0) * (1 - at * 0.6))
-    return _finish(buf)
+    return _layered("rake", buf)
 
 
 def kettle_boil():
@@ -243,7 +254,7 @@ def kettle_boil():
     for _ in range(45):
         f = rng.uniform(200, 600)
         mix_into(buf, _blip(f, f * 2.2, 0.05, 0.02), rng.uniform(0, seconds), 0.5, wrap=True)
-    return normalise(buf, 0.7)
+    return _layered_loop("kettle", buf)
 
 
 def star_burst():
@@ -252,36 +263,39 @@ def star_burst():
         mix_into(buf, _chime(note, 0.7, 0.15), i * 0.05 + (0.25 if i > 3 else 0), 0.5)
     pop = envelope(lowpass(noise(0.1, 161), 2000), attack=0.001, decay=0.02)
     mix_into(buf, pop, 0.0, 0.8)
-    return _finish(buf)
+    return _layered("stars", buf)
 
 
 def button():
-    pop = _blip(700, 1100, 0.07, 0.03)
-    return _finish(mix(0.2, (pop, 0.0, 1.0), (_click(0.008, 171, 3000), 0.0, 0.3)))
+    return _scored("button", 0.35)
 
 
 def shutter():
-    # Click-clack of the shutter, then the little motor winding on.
-    clack = [(_click(0.02, 181, 2500), 0.0, 1.0), (_click(0.025, 182, 1800), 0.07, 0.9)]
+    # The shutter's click-clack and a bright ting, then the little motor winding on.
+    buf = _scored("photo", 0.9)
+    clack = [(_click(0.02, 181, 2500), 0.0, 0.5), (_click(0.025, 182, 1800), 0.07, 0.4)]
     motor = lowpass(tone(lambda t: 520 + 180 * t, 0.3, wave="saw"), 2400)
     motor = shape(motor, [(0, 0), (0.04, 1), (0.24, 1), (0.3, 0)])
-    return _finish(mix(0.6, *clack, (motor, 0.16, 0.35)))
+    for sig, at, g in clack + [(motor, 0.16, 0.12)]:
+        mix_into(buf, sig, at, g)
+    return buf
 
 
 def play():
-    buf = silence(1.2)
-    for i, note in enumerate((67, 72, 76, 79)):
-        mix_into(buf, _chime(note, 0.8, 0.25), i * 0.08, 0.6)
+    # The harp and celesta of the play button with an airy whoosh up.
+    buf = _scored("play", 1.4)
     whoosh = shape(bandpass(noise(0.4, 191), lambda t: 600 + 4000 * t, 1.0), [(0, 0), (0.3, 0.6), (0.4, 0)])
-    mix_into(buf, whoosh, 0.0, 0.5)
-    return _finish(buf)
+    mix_into(buf, whoosh, 0.0, 0.15)
+    return buf
 
 
 def ball_catch():
+    # The thump and slap of the catch with a rubbery boing of the ball.
+    buf = _scored("catch", 0.7)
     boing = envelope(tone(lambda t: 180 + 120 * math.sin(t * 60) * math.exp(-t * 6) + 60 * t, 0.6),
                      attack=0.002, decay=0.2)
-    thump = _thud(160, 80, 0.2, 0.04)
-    return _finish(soft_clip(mix(0.7, (thump, 0.0, 1.0), (boing, 0.02, 0.8))))
+    mix_into(buf, boing, 0.02, 0.2)
+    return buf
 
 
 # Each effect -> its recipe.
@@ -315,5 +329,14 @@ EFFECTS = {
 }
 
 
+# The effects played from scores, with the score each reads.
+SCORED = {piano_tune: "piano", puzzle_place: "snap", cast_magic: "spell", button: "button", shutter: "photo",
+          play: "play", ball_catch: "catch", egg_crack: "egg", shovel: "shovel", leaves: "rake",
+          fridge_close: "fridge-close", fridge_open: "fridge-open", pour_tea: "pour", pour_liquid: "glug", eat: "eat",
+          drink_juice: "drink", mixer: "motor", juicer: "juicer", stove_on: "stove", oven_bake: "oven",
+          wipe_cloth: "wipe", pick_up: "pickup", cleaner: "sprayer", star_burst: "stars", water_spray: "spray",
+          kettle_boil: "kettle"}
+
+
 def jobs(ctx):
-    return [wpjobs.sound(name, fn, cost=2) for name, fn in EFFECTS.items()]
+    return [wpjobs.sound(name, fn, cost=2, inputs=[_score_file(SCORED[fn])]) for name, fn in EFFECTS.items()]

@@ -100,6 +100,14 @@ TEST(RenderHeadlessRun, AudioDummyDecodesEverySoundAndStillRecordsTheCalls) {
     }
 }
 
+// The built sounds all decode on the real mixer: the title's music and the
+// effects it preloads leave no line about any sound file.
+TEST(RenderHeadlessRun, AudioDummyDecodesTheBuiltSoundsWithoutAWord) {
+    const auto mixed = titleRun({"--audio", "dummy"});
+    EXPECT_EQ(mixed.exitCode, 0) << mixed.err;
+    for (const char* suffix : {".mp3", ".wav"}) EXPECT_EQ(mixed.err.find(suffix), std::string::npos) << mixed.err;
+}
+
 TEST(RenderHeadlessRun, AScriptThatCannotBeReadEndsTheRun) {
     EXPECT_FALSE(programOutput({WP_HOST_PROGRAM, "--headless", "--script", "/no/such/script.txt"}).has_value());
 }

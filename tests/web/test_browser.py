@@ -31,7 +31,8 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import journey  # noqa: E402
 import witchbot  # noqa: E402
 from cdp import BrowserError, Chromium, find_chromium  # noqa: E402
-from page_server import serve  # noqa: E402
+import kept_page  # noqa: E402
+from page_server import PageServer, serve  # noqa: E402
 
 WIDTH, HEIGHT = witchbot.WINDOW  # the desktop's window, and the page's unless a test says
 PAGE = os.environ.get("WEB_PAGE", os.path.join(ROOT, "build-web", "www"))
@@ -103,6 +104,12 @@ def photo_journey(game):
     game.say(LOSE_CONTEXT)
     game.wait(0.5)
     game.shot("street after the lost context came back")
+
+
+def offline_journey(game):
+    """Through the title to the street, by touch."""
+    game.say(TOUCH)
+    journey.to_street(game)
 
 
 def tablet_journey(game):
@@ -368,17 +375,22 @@ class BrowserAgainstDesktop(unittest.TestCase):
     def setUp(self):
         os.makedirs(OUT, exist_ok=True)
 
-    def open_page(self, browser, url, size=(WIDTH, HEIGHT, 1)):
+    def open_page(self, browser, url, size=(WIDTH, HEIGHT, 1), prepare=None):
+        """A new tab at the address, once its game runs; `prepare(page)` first, before it is opened."""
         page = browser.new_page(*size)
+        if prepare:
+            prepare(page)
         page.navigate(url)
         page.wait_for("witchparty.running || witchparty.problem", timeout=60, what="the game to start")
         self.assertIsNone(page.evaluate("witchparty.problem"))
         return page
 
-    def play_both(self, name, journey_of, browser, url, window=(WIDTH, HEIGHT), page_size=(WIDTH, HEIGHT, 1)):
+    def play_both(self, name, journey_of, browser, url, window=(WIDTH, HEIGHT), page_size=(WIDTH, HEIGHT, 1),
+                  prepare=None):
         """Plays the journey on the desktop in a window of that size, then
         the same on a stepped page of `page_size` (points wide and high,
-        pixels a point); gives the page and each moment's comparison."""
+        pixels a point, `prepare` as for open_page); gives the page and
+        each moment's comparison."""
         out = os.path.join(OUT, name)
         os.makedirs(out, exist_ok=True)
         args = [] if window == (WIDTH, HEIGHT) else ["--window", f"{window[0]}x{window[1]}"]
@@ -386,7 +398,7 @@ class BrowserAgainstDesktop(unittest.TestCase):
                         seed=7, args=args) as game:
             journey_of(game)
             script = game.script_path
-        page = self.open_page(browser, url + "?stepped&mute&verbose", page_size)
+        page = self.open_page(browser, url + "?stepped&mute&verbose", page_size, prepare)
         player = BrowserPlayer(page, out)
         moments = []
 
@@ -446,6 +458,22 @@ class BrowserAgainstDesktop(unittest.TestCase):
         self.assertEqual(len(moments), 4, moments)
         self.assertEqual(place["pixels"], list(TABLET))
         self.assertEqual((place["x"], place["y"], place["width"], place["height"]), (0, 50, 640, 400))
+
+    def test_once_visited_the_page_starts_and_plays_without_a_network(self):
+        with PageServer(PAGE) as server, Chromium(os.path.join(OUT, "chromium-offline.log")) as browser:
+            first = self.open_page(browser, server.url)
+            cache, kept = kept_page.keep(first, len(os.listdir(PAGE)) - 1)
+            print(f"\nkept after the first visit: {kept}")
+            answers = [kept_page.switch_off_network(first)]
+            server.stop()  # and the port refuses, as on a machine without a network
+            first.navigate(server.url)  # the same tab reloaded
+            first.wait_for("witchparty.running || witchparty.problem", timeout=60, what="the game to start")
+            self.assertIsNone(first.evaluate("witchparty.problem"))
+            page, moments = self.play_both("offline", offline_journey, browser, server.url,
+                                           prepare=lambda tab: answers.append(kept_page.switch_off_network(tab)))
+            print(f"Network.emulateNetworkConditions offline: {answers}")
+            self.assertEqual(page.evaluate(kept_page.CACHES), kept)
+        self.assertEqual(moments, ["browser-01-splash.png", "browser-02-title.png", "browser-03-street.png"])
 
     def test_the_page_runs_on_animation_frames_with_sound(self):
         with serve(PAGE) as url, Chromium(os.path.join(OUT, "chromium-running.log")) as browser:

@@ -73,11 +73,10 @@ def copy_file(out, source):
     shutil.copyfile(source, out)
 
 
-def write_sound(out, module_file, function, args):
-    from wp import audio
+def write_sound(out, module_file, function, args, music):
+    from wp import audio, mastering
     fn = getattr(load_module(module_file), function)
-    sound = fn(*args)
-    audio.save(out, sound)
+    mastering.master_to(out, fn(*args), music, audio.save)
 
 
 def write_layout(out, text):
@@ -113,12 +112,16 @@ def copy(name, source):
     return Job(name, "copy", digest("copy", open(source, "rb").read()), copy_file, (source,))
 
 
-def sound(name, fn, *args, cost=4):
-    """A sound synthesised by `fn(*args)`; keyed on its module and the synth code."""
+def sound(name, fn, *args, cost=4, music=False, inputs=()):
+    """A sound made by `fn(*args)` and mastered (wp/mastering.py) as music or
+    as an effect; keyed on its module, the files it reads (`inputs`: its
+    scores), the sound code and the soundfont."""
+    from wp import fluid
     module_file = inspect.getsourcefile(fn)
-    libs = _lib_files("audio.py", "synth.py")
-    key = digest("sound", name, fn.__name__, repr(args), _source_of([module_file] + libs))
-    return Job(name, "sound", key, write_sound, (module_file, fn.__name__, args), cost)
+    libs = _lib_files("audio.py", "synth.py", "score.py", "midi.py", "fluid.py", "mastering.py")
+    key = digest("sound", name, fn.__name__, repr(args), music, fluid.soundfont_identity(),
+                 _source_of([module_file, *inputs] + libs))
+    return Job(name, "sound", key, write_sound, (module_file, fn.__name__, args, music), cost)
 
 
 def tool(name, kind, argv, inputs):

@@ -149,6 +149,18 @@ def mix_into(buf, sig, at_seconds, g=1.0, wrap=False):
         buf[j] += v * g
 
 
+def crossfade_loop(sig, start, seconds, over=0.3):
+    """`seconds` of `sig` from `start` on, made to loop: the `over` seconds
+    that follow fade in over the start at equal power, so a steady noise
+    neither clicks nor dips where it starts again."""
+    s0, n, m = samples(start), samples(seconds), samples(over)
+    out = array("d", sig[s0:s0 + n])
+    for i in range(m):
+        w = i / m
+        out[i] = out[i] * math.sqrt(w) + sig[s0 + n + i] * math.sqrt(1 - w)
+    return out
+
+
 def mix(seconds, *layers):
     """A new buffer of `seconds` holding each (signal, at, gain) layer."""
     buf = silence(seconds)

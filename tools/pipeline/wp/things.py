@@ -19,9 +19,9 @@ def sky(c, top, bottom, w=None, h=None):
     c.raw(f'<rect width="{w}" height="{h}" fill="{c.gradient([(0, top), (1, bottom)])}"/>')
 
 
-def cloud(c, x, y, s=1.0):
+def cloud(c, x, y, s=1.0, colours=P.WHITE):
     c.shape(group(ellipse(x, y, 60 * s, 30 * s), circle(x - 30 * s, y - 14 * s, 28 * s),
-                  circle(x + 18 * s, y - 22 * s, 34 * s)), P.WHITE, outline=4)
+                  circle(x + 18 * s, y - 22 * s, 34 * s)), colours, outline=4)
 
 
 def twinkles(c, count, seed, box, colour="#FFF6C8", size=(3, 9)):
