@@ -27,14 +27,19 @@ std::vector<fs::path> assetSearchPath(const fs::path& programFolder) {
 std::optional<std::string> notAnAssetRoot(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
+    // A folder on the way that may not be searched, or the folder not read.
+    constexpr const char* kUnreadable = "cannot be read: permission denied";
+    if (error == std::errc::permission_denied) return kUnreadable;
     if (!fs::exists(status)) return "does not exist";
     if (!fs::is_directory(status)) return "is not a folder";
+    if (fs::directory_iterator(folder, error); error == std::errc::permission_denied) return kUnreadable;
     // The files the game starts with: a folder with none of them is some
     // other folder, not a damaged asset root (which the game gets through,
     // a log line per missing file).
     constexpr std::array kStartFiles = {assets::kSplashPicture, assets::kLoadingPicture, assets::kTitleLayout};
     for (const char* file : kStartFiles) {
         if (fs::is_regular_file(folder / file, error)) return std::nullopt;
+        if (error == std::errc::permission_denied) return kUnreadable;
     }
     return std::string("holds none of the game's files (such as \"") + kStartFiles[0] +
            "\"); the build makes them in build/assets";

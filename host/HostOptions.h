@@ -33,7 +33,12 @@ struct HostOptions {
     bool version = false;
 };
 
-// Parses the arguments after the program name. Gives the options, or a
+// The largest side --window takes, as SDL makes no larger window; the GPU
+// may allow less (checked once its context exists).
+inline constexpr int kLargestWindowSide = 16384;
+
+// Parses the arguments after the program name (getopt_long: "--name value"
+// and "--name=value"; -h and -V). Gives the options, or a
 // one-line message saying what is wrong.
 std::variant<HostOptions, std::string> parseHostOptions(const std::vector<std::string>& args);
 

@@ -40,7 +40,11 @@ std::unique_ptr<engine::Window> openWindow(const HostOptions& options, const eng
     engine::WindowFailure failure;
     auto opened = engine::Window::open(window, &failure);
     if (opened) return opened;
-    if (offscreen) {
+    if (failure.kind == engine::WindowFailure::Kind::TooLarge) {
+        problem = (window.fullscreen ? std::string("the full screen")
+                                     : "--window " + std::to_string(window.width) + "x" + std::to_string(window.height)) +
+                  " is too large: " + failure.message;
+    } else if (offscreen) {
         problem = "no offscreen drawing: " + failure.message;
     } else if (failure.kind == engine::WindowFailure::Kind::NoDisplay) {
         problem = "no display to show the window on (" + failure.message + "); --headless runs without one";

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +78,13 @@ std::unique_ptr<Window> fail(WindowFailure* failure, WindowFailure::Kind kind, s
 
 } // namespace
 
+std::optional<std::string> beyondGpuLimits(int width, int height, const GpuLimits& limits) {
+    const int largest = std::min(limits.texture, limits.renderbuffer);
+    if (width <= largest && height <= largest) return std::nullopt;
+    const std::string side = std::to_string(largest);
+    return "this GPU draws at most " + side + "x" + side + " pixels";
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options, WindowFailure* failure) {
     // Offscreen wins over SDL_VIDEODRIVER; otherwise SDL_VIDEODRIVER (which
     // wins over a normal hint) or the display drivers, whatever an earlier
@@ -109,6 +117,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, WindowFailure
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(failure, WindowFailure::Kind::NoContext, std::move(message));
+    }
+    // A drawable past the GPU's limits is refused (see beyondGpuLimits).
+    GpuLimits limits;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &limits.renderbuffer);
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    if (auto tooLarge = beyondGpuLimits(drawableWidth, drawableHeight, limits)) {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(failure, WindowFailure::Kind::TooLarge, std::move(*tooLarge));
     }
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     keepLoadedLibraries();

@@ -15,6 +15,7 @@
 // calls for audio or events stay valid). Only one window exists at a time.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -51,10 +52,22 @@ struct WindowFailure {
         NoDisplay, // no video driver could start: nothing to show a window on
         NoWindow,  // the driver started but made no window of that size
         NoContext, // no OpenGL ES 2.0 context of the asked kind
+        TooLarge,  // the drawable is larger than the GPU's textures and renderbuffers
     };
     Kind kind = Kind::NoDisplay;
     std::string message; // one line, SDL's own reason included
 };
+
+// The largest texture and renderbuffer side the GPU takes (GL_MAX_*_SIZE).
+struct GpuLimits {
+    int texture = 0;
+    int renderbuffer = 0;
+};
+
+// Why a drawable of this size is beyond the GPU (render textures and
+// read-backs of the whole window need a texture and a renderbuffer that
+// large), in words that follow "is too large: "; nullopt when it fits.
+std::optional<std::string> beyondGpuLimits(int width, int height, const GpuLimits& limits);
 
 class Window {
 public:

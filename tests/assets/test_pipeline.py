@@ -20,6 +20,9 @@ import zlib
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "tools", "pipeline", "build.py")
 NAMES_CPP = os.path.join(ROOT, "tools", "pipeline", "names_cpp.py")
+# The fixtures' names.py are imported here and rewritten at once: no
+# bytecode of theirs may outlive them (it would be loaded in their place).
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "pipeline"))
 
 from wp import atlas  # noqa: E402

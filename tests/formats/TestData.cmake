@@ -1,7 +1,6 @@
 # Sample files of the format tests. Layout sources are compiled by the
 # layout compiler at build time, so the tests also cover the compiler; the
 # other samples are used as they are. Tests find them in WP_FORMATS_DATA_DIR.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(FORMATS_DATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/formats-data)
 file(GLOB FORMATS_LAYOUT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/formats/data/*.layout)
@@ -11,7 +10,7 @@ foreach(source ${FORMATS_LAYOUT_SOURCES})
   set(output ${FORMATS_DATA_DIR}/${stem}.csb)
   add_custom_command(OUTPUT ${output}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${FORMATS_DATA_DIR}
-                     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/layoutc.py ${source} ${output}
+                     COMMAND ${WP_PYTHON} ${PROJECT_SOURCE_DIR}/tools/layoutc.py ${source} ${output}
                      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/tools/layoutc.py
                      COMMENT "Compiling layout ${stem}")
   list(APPEND FORMATS_COMPILED_LAYOUTS ${output})
@@ -26,4 +25,4 @@ target_link_libraries(witchparty_tests PRIVATE wpassetstool)
 
 # The layout compiler's own checks (Python standard library only).
 add_test(NAME LayoutCompiler.RefusesFaultySourcesAndIsDeterministic
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/formats/layoutc_test.py)
+         COMMAND ${WP_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/formats/layoutc_test.py)

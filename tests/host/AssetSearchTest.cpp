@@ -34,41 +34,41 @@ protected:
 };
 
 TEST_P(AssetSearch, FindsTheFirstFolderThatHoldsTheGamesFiles) {
-    const fs::path bin = prefix.path() / "bin";
-    fs::create_directories(bin / "assets"); // a folder, empty unless the case fills it
+    const fs::path games = prefix.path() / "games";
+    fs::create_directories(games / "assets"); // a folder, empty unless the case fills it
     for (const char* root : GetParam().roots) makeRoot(prefix.path() / root);
     HostOptions options;
     if (*GetParam().named) options.assets = (prefix.path() / GetParam().named).string();
 
-    EXPECT_EQ(chooseAssetFolder(options, bin), std::nullopt);
+    EXPECT_EQ(chooseAssetFolder(options, games), std::nullopt);
     EXPECT_EQ(fs::path(options.assets), prefix.path() / GetParam().chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AssetSearch,
-    ::testing::Values(Layout{"BesideTheProgram", {"bin/assets"}, "", "bin/assets"},
-                      Layout{"InstalledPastAnEmptyFolderBeside", {"share/witchparty"}, "", "share/witchparty"},
-                      Layout{"BesideBeforeInstalled", {"bin/assets", "share/witchparty"}, "", "bin/assets"},
-                      Layout{"NamedBeforeBoth", {"bin/assets", "share/witchparty", "mine"}, "mine", "mine"}),
+    ::testing::Values(Layout{"BesideTheProgram", {"games/assets"}, "", "games/assets"},
+                      Layout{"InstalledPastAnEmptyFolderBeside", {"share/games/witchparty"}, "", "share/games/witchparty"},
+                      Layout{"BesideBeforeInstalled", {"games/assets", "share/games/witchparty"}, "", "games/assets"},
+                      Layout{"NamedBeforeBoth", {"games/assets", "share/games/witchparty", "mine"}, "mine", "mine"}),
     [](const ::testing::TestParamInfo<Layout>& c) { return std::string(c.param.what); });
 
 TEST_F(AssetSearch, WithNoneFoundSaysWhereItLookedAndHowToNameOne) {
-    const fs::path bin = prefix.path() / "bin";
-    fs::create_directories(bin / "assets"); // a folder, but not the game's
+    const fs::path games = prefix.path() / "games";
+    fs::create_directories(games / "assets"); // a folder, but not the game's
     HostOptions options;
-    const auto problem = chooseAssetFolder(options, bin);
+    const auto problem = chooseAssetFolder(options, games);
     const std::string p = prefix.path().string();
-    EXPECT_EQ(problem, "no asset folder found (looked in \"" + p + "/bin/assets\" and \"" + p +
-                           "/share/witchparty\"); name one with --assets DIR");
+    EXPECT_EQ(problem, "no asset folder found (looked in \"" + p + "/games/assets\" and \"" + p +
+                           "/share/games/witchparty\"); name one with --assets DIR");
     EXPECT_TRUE(options.assets.empty());
 }
 
 TEST_F(AssetSearch, ANamedFolderThatIsNotOneIsNotReplacedByAnother) {
-    const fs::path bin = prefix.path() / "bin";
-    makeRoot(bin / "assets");
+    const fs::path games = prefix.path() / "games";
+    makeRoot(games / "assets");
     HostOptions options;
     options.assets = (prefix.path() / "missing").string();
-    EXPECT_EQ(chooseAssetFolder(options, bin), "the asset folder \"" + options.assets + "\" does not exist");
+    EXPECT_EQ(chooseAssetFolder(options, games), "the asset folder \"" + options.assets + "\" does not exist");
 }
 
 } // namespace

@@ -17,6 +17,9 @@ struct BadStart {
     const char* what;
     std::vector<std::string> args; // "{tmp}" stands for a fresh folder holding the file "file.txt"
     std::string firstLine;         // the same stand-in; "..." stands for the system's own reason
+    // Runs on "{tmp}/locked", a folder nobody may read: as an unprivileged
+    // user when the test runs as root (whom no permission stops).
+    bool locked = false;
 };
 
 void PrintTo(const BadStart& c, std::ostream* os) { *os << c.what; }
@@ -43,6 +46,18 @@ TEST_P(BadCommandLine, SaysWhatIsWrongInOneLineAndExitsWith2) {
     const std::string tmp = temp.path().string();
     std::ofstream(temp.path() / "file.txt") << "not a folder";
     std::vector<std::string> argv = {WP_HOST_PROGRAM};
+    if (GetParam().locked) {
+        std::filesystem::create_directory(temp.path() / "locked");
+        std::filesystem::permissions(temp.path() / "locked", std::filesystem::perms::none);
+        if (geteuid() == 0) {
+            std::filesystem::permissions(temp.path(), std::filesystem::perms::owner_all |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+            std::filesystem::copy_file(WP_HOST_PROGRAM, temp.path() / "witchparty");
+            argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                    (temp.path() / "witchparty").string()};
+        }
+    }
     for (const auto& a : GetParam().args) argv.push_back(filledIn(a, tmp));
 
     const auto run = support::runProgram(argv, noDisplay(tmp), "quit\n", 20);
@@ -56,6 +71,7 @@ TEST_P(BadCommandLine, SaysWhatIsWrongInOneLineAndExitsWith2) {
     }
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "") << "no script line was answered";
+    if (GetParam().locked) std::filesystem::permissions(temp.path() / "locked", std::filesystem::perms::owner_all);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--headless", "--assets", "{tmp}"},
                  "witchparty: the asset folder \"{tmp}\" holds none of the game's files (such as \"Default.png\"); "
                  "the build makes them in build/assets"},
+        BadStart{"AssetsUnreadable",
+                 {"--headless", "--assets={tmp}/locked"},
+                 "witchparty: the asset folder \"{tmp}/locked\" cannot be read: permission denied",
+                 true},
+        BadStart{"WindowEqualsFormTooLarge",
+                 {"--headless", "--window=20000x600"},
+                 "witchparty: --window 20000x600 is too large: at most 16384 pixels a side"},
+        BadStart{"ValueForAnOptionWithout", {"--mute=yes"}, "witchparty: --mute takes no value"},
+        BadStart{"MissingValue", {"--headless", "--script"}, "witchparty: --script needs a value"},
+        BadStart{"UnknownShortOption", {"-v"}, "witchparty: unknown option \"-v\" (try --help)"},
+        BadStart{"StrayWord", {"street"}, "witchparty: unexpected argument \"street\" (try --help)"},
         BadStart{"ScriptIsAFolder", {"--headless", "--script", "{tmp}"}, "witchparty: the script \"{tmp}\" is a folder"},
         BadStart{"ScriptMissing",
                  {"--headless", "--script", "{tmp}/none.txt"},

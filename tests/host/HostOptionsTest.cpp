@@ -40,6 +40,23 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(o.pictures, "/p");
 }
 
+// Each value also as --name=value, and the short forms -h and -V.
+TEST(HostOptions, ReadsTheEqualsFormAndTheShortForms) {
+    const HostOptions o = parsed({"--window=800x600", "--assets=/a", "--reward-ready=3", "--headless",
+                                  "--script=run.txt", "--pictures=/p", "--audio=dummy", "-h", "-V"});
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.assets, "/a");
+    EXPECT_EQ(o.rewardReady, 3);
+    EXPECT_EQ(o.script, "run.txt");
+    EXPECT_EQ(o.pictures, "/p");
+    EXPECT_EQ(o.audio, HeadlessAudio::Dummy);
+    EXPECT_TRUE(o.help && o.version);
+    EXPECT_TRUE(parsed({"-hV"}).help && parsed({"-hV"}).version);
+    EXPECT_EQ(parsed({"--window=16384x1"}).windowWidth, 16384) << "the largest side SDL makes";
+    EXPECT_EQ(parsed({"--script=-", "--headless"}).script, "-");
+}
+
 TEST(HostOptions, HeadlessReadsItsScriptFromStandardInputAndRecordsSoundByDefault) {
     const HostOptions o = parsed({"--headless"});
     EXPECT_EQ(o.script, "-");
@@ -64,6 +81,21 @@ TEST_P(BadHostOptions, GiveOneMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadHostOptions,
     ::testing::Values(BadCase{{"--window"}, "--window needs a value"},
+                      BadCase{{"--headless", "--script"}, "--script needs a value"},
+                      BadCase{{"--window="}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
+                      BadCase{{"--window=800"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
+                      BadCase{{"--window", "16385x600"}, "--window 16385x600 is too large: at most 16384 pixels a side"},
+                      BadCase{{"--window=800x99999999999"},
+                              "--window 800x99999999999 is too large: at most 16384 pixels a side"},
+                      BadCase{{"--mute=yes"}, "--mute takes no value"},
+                      BadCase{{"--help=all"}, "--help takes no value"},
+                      BadCase{{"-x"}, "unknown option \"-x\" (try --help)"},
+                      BadCase{{"-Vq"}, "unknown option \"-q\" (try --help)"},
+                      BadCase{{"--colour=red"}, "unknown option \"--colour=red\" (try --help)"},
+                      BadCase{{"street"}, "unexpected argument \"street\" (try --help)"},
+                      BadCase{{"--mute", "-", "--headless"}, "unexpected argument \"-\" (try --help)"},
+                      BadCase{{"--assets="}, "--assets needs a folder"},
+                      BadCase{{"--reward-ready="}, "--reward-ready takes a count of 0 or more"},
                       BadCase{{"--window", "800"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
                       BadCase{{"--window", "0x600"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},
                       BadCase{{"--window", "800x-6"}, "--window takes WIDTHxHEIGHT, for example 1024x768"},

@@ -3,7 +3,9 @@ the program runs from anywhere without options, the menu entry and the
 metadata pass the desktop's validators, the icon comes in each size of the
 theme, and the package holds the same files and names what they need."""
 
+import gzip
 import os
+import re
 import subprocess
 import unittest
 
@@ -29,21 +31,21 @@ class Install(unittest.TestCase):
     def test_the_installed_program_runs_from_another_folder_without_options(self):
         elsewhere = os.path.join(self.temp.path, "elsewhere")
         os.makedirs(elsewhere)
-        program = os.path.join(self.prefix, "bin", "witchparty")
+        program = os.path.join(self.prefix, "games", "witchparty")
         done = subprocess.run([program, "--headless", "--mute"], input=I.SCRIPT, cwd=elsewhere,
                               capture_output=True, text=True, timeout=120)
         I.check_headless_run(self, done)
 
     def test_without_its_data_folder_it_says_where_it_looked(self):
         with I.TempFolder() as bare:
-            os.makedirs(os.path.join(bare, "bin"))
-            program = os.path.join(bare, "bin", "witchparty")
-            os.link(os.path.join(self.prefix, "bin", "witchparty"), program)
+            os.makedirs(os.path.join(bare, "games"))
+            program = os.path.join(bare, "games", "witchparty")
+            os.link(os.path.join(self.prefix, "games", "witchparty"), program)
             done = subprocess.run([program, "--headless"], input="quit\n", cwd=bare,
                                   capture_output=True, text=True, timeout=60)
         self.assertEqual(done.returncode, 2)
-        self.assertEqual(done.stderr, f'witchparty: no asset folder found (looked in "{bare}/bin/assets" and '
-                                      f'"{bare}/share/witchparty"); name one with --assets DIR\n')
+        self.assertEqual(done.stderr, f'witchparty: no asset folder found (looked in "{bare}/games/assets" and '
+                                      f'"{bare}/share/games/witchparty"); name one with --assets DIR\n')
 
     def test_the_menu_entry_starts_the_installed_program_with_its_icon(self):
         entry_file = self.share("applications", I.APP_ID + ".desktop")
@@ -51,7 +53,7 @@ class Install(unittest.TestCase):
         entry = I.desktop_entry(entry_file)
         self.assertEqual(entry["Name"], "Witch Party")
         self.assertEqual(entry["Exec"].split()[0], "witchparty")
-        self.assertTrue(os.access(os.path.join(self.prefix, "bin", entry["Exec"].split()[0]), os.X_OK))
+        self.assertTrue(os.access(os.path.join(self.prefix, "games", entry["Exec"].split()[0]), os.X_OK))
         self.assertEqual(entry["Icon"], I.APP_ID)
 
     def test_the_icon_comes_in_each_size_of_the_theme(self):
@@ -63,6 +65,29 @@ class Install(unittest.TestCase):
             self.assertEqual(folder, f"{width}x{height}", icon)
             sizes.add(width)
         self.assertEqual(sizes, ICON_SIZES)
+
+    def test_the_manual_page_describes_every_option_the_program_knows(self):
+        program = os.path.join(self.prefix, "games", "witchparty")
+        listed = re.findall(r"^ +(?:(-[a-zA-Z]), )?(--[a-z-]+)", I.run([program, "--help"]).stdout, re.M)
+        options = {o for pair in listed for o in pair if o}
+        self.assertLessEqual({"--window", "--headless", "-h", "--help", "-V", "--version"}, options)
+        with gzip.open(self.share("man", "man6", "witchparty.6.gz"), "rt", encoding="utf-8") as f:
+            page = f.read().replace("\\-", "-")
+        self.assertTrue(page.startswith(f'.TH WITCHPARTY 6 '), page[:80])
+        self.assertIn(f'"Witch Party {I.VERSION}"', page.splitlines()[0])
+        self.assertEqual({o for o in options if not re.search(rf"^\.(B|BI|BR) .*{o}\b", page, re.M)}, set())
+
+    def test_the_copyright_is_machine_readable_and_states_the_metadatas_licence(self):
+        with open(self.share("doc", "witchparty", "copyright"), encoding="utf-8") as f:
+            paragraphs = [dict(re.findall(r"^([A-Z][\w-]*): *(.*)$", p, re.M)) for p in f.read().split("\n\n")]
+        self.assertEqual(paragraphs[0]["Format"], "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        whole = next(p for p in paragraphs if p.get("Files") == "*")
+        with open(self.share("metainfo", I.APP_ID + ".metainfo.xml"), encoding="utf-8") as f:
+            metainfo = f.read()
+        self.assertIn(f"<project_license>{whole['License']}</project_license>", metainfo)
+        self.assertRegex(whole["Copyright"], r"^\d{4} ")
+        with gzip.open(self.share("doc", "witchparty", "changelog.gz"), "rt", encoding="utf-8") as f:
+            self.assertTrue(f.readline().startswith(f"witchparty ({I.VERSION}) "))
 
     def test_the_metadata_passes_appstream_validation(self):
         metainfo = self.share("metainfo", I.APP_ID + ".metainfo.xml")
@@ -106,7 +131,7 @@ class Package(unittest.TestCase):
     def test_depends_on_the_package_of_every_library_the_program_links(self):
         unpacked = os.path.join(self.temp.path, "unpacked")
         I.run(["dpkg-deb", "-x", self.deb, unpacked])
-        program = os.path.join(unpacked, "usr", "bin", "witchparty")
+        program = os.path.join(unpacked, "usr", "games", "witchparty")
         needed = I.needed_libraries(program)
         self.assertIn("libSDL2-2.0.so.0", needed)
         found = {}
@@ -118,6 +143,12 @@ class Package(unittest.TestCase):
         for library in needed:
             owner = I.package_of(found[library])
             self.assertIn(owner, depends, f"{library} comes from {owner}")
+
+    def test_passes_lintian_without_an_error_or_a_warning(self):
+        done = subprocess.run(["lintian", "--fail-on", "error,warning", self.deb], capture_output=True, text=True,
+                              timeout=300)
+        self.assertEqual([line for line in done.stdout.splitlines() if line[:2] in ("E:", "W:")], [], done.stdout)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
 
     def test_depends_on_what_sdl_and_the_host_load_at_run_time(self):
         # The GL ES and EGL drivers SDL opens itself, and xdg-email and xdg-open.

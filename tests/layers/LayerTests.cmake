@@ -32,6 +32,6 @@ endforeach()
 # What include roots cannot stop: climbing out of them with "..", and one
 # room including another (shared code goes down into framework/ or toolkit/).
 add_test(NAME Layers.no_include_climbs_out_or_crosses_rooms
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/layers/check_includes.py ${PROJECT_SOURCE_DIR})
+         COMMAND ${WP_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/layers/check_includes.py ${PROJECT_SOURCE_DIR})
 add_test(NAME Layers.include_check_finds_what_it_must
-         COMMAND Python3::Interpreter -m unittest discover -s ${CMAKE_CURRENT_SOURCE_DIR}/layers -p "test_*.py")
+         COMMAND ${WP_PYTHON} -m unittest discover -s ${CMAKE_CURRENT_SOURCE_DIR}/layers -p "test_*.py")

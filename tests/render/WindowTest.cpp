@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/platform/Window.h"
 #include "tests/render/RenderFixture.h"
 #include "engine/render/GpuContext.h"
@@ -34,6 +37,35 @@ TEST(RenderWindow, OffscreenWindowHasTheAskedSizeAndBuffers) {
 
     window.reset();
     EXPECT_EQ(gpu::generation(), 0u);
+}
+
+// The GPU's own limits decide: a drawable as large as they allow opens, and
+// any side beyond the smaller of the two is refused with that limit.
+TEST(RenderWindow, RefusesADrawableBeyondTheGpusTextureAndRenderbufferSize) {
+    WindowOptions options;
+    options.width = 16;
+    options.height = 16;
+    options.offscreen = true;
+    auto probe = Window::open(options);
+    ASSERT_NE(probe, nullptr);
+    GpuLimits gpu;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &gpu.texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &gpu.renderbuffer);
+    probe.reset();
+    const int largest = std::min(gpu.texture, gpu.renderbuffer);
+    options.width = largest;
+    EXPECT_NE(Window::open(options), nullptr) << "as wide as the GPU draws";
+
+    struct Case {
+        int width, height;
+        GpuLimits limits;
+        std::optional<std::string> refusal;
+    };
+    for (const Case& c : {Case{4096, 4096, {4096, 8192}, std::nullopt},
+                          Case{4097, 600, {4096, 8192}, "this GPU draws at most 4096x4096 pixels"},
+                          Case{800, 8193, {16384, 8192}, "this GPU draws at most 8192x8192 pixels"}}) {
+        EXPECT_EQ(beyondGpuLimits(c.width, c.height, c.limits), c.refusal) << c.width << "x" << c.height;
+    }
 }
 
 // SDL_VIDEODRIVER names a driver that does not exist: offscreen windows

@@ -24,6 +24,9 @@ import os
 import sys
 import time
 
+# No bytecode beside the sources, by hand as in the build: the asset sources
+# change under the pipeline, and a stale copy would be loaded in their place.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wp import atlas as wpatlas  # noqa: E402
