@@ -51,7 +51,8 @@ def layout_job(path):
 
 def atlas_of(ctx, folder, module):
     """The atlas a source's pictures go into: its top folder under the
-    sources, unless the module says otherwise with ATLAS (None: no atlas)."""
+    sources, unless the module says otherwise with ATLAS (None: no atlas).
+    A job that names its own atlas (wp.jobs.Job.atlas) keeps it."""
     if hasattr(module, "ATLAS"):
         return module.ATLAS
     top = os.path.relpath(folder, ctx.src).split(os.sep)[0]
@@ -66,7 +67,8 @@ def jobs_of(path, ctx):
     module = wpjobs.load_module(path)
     found = module.jobs(ctx) if hasattr(module, "jobs") else []
     for job in found:
-        job.atlas = atlas_of(ctx, os.path.dirname(path), module)
+        if job.atlas is wpjobs.SOURCE_ATLAS:
+            job.atlas = atlas_of(ctx, os.path.dirname(path), module)
     return found
 
 
@@ -74,7 +76,7 @@ def add_atlases(declared, out_dir):
     """Adds the atlas jobs for the declared pictures that go into an atlas."""
     pictures = {}
     for job in declared.values():
-        if getattr(job, "atlas", None) and job.size:
+        if job.atlas and job.size:
             pictures.setdefault(job.atlas, []).append(job)
     for job in wpatlas.jobs(pictures, os.path.abspath(out_dir)):
         if job.name in declared:

@@ -15,11 +15,15 @@ the root beside the pages: the tools read them, and the game falls back on
 them when a page cannot be had.
 
 Pages are composed by rsvg-convert from the built pictures, at whole-pixel
-offsets and scale 1, which copies their pixels unchanged.
+offsets and scale 1, which copies their pixels unchanged, then compressed
+again by optipng, losslessly: its search settles on rows without a filter
+for our pages, which makes them smaller and several times faster to decode
+than rsvg's rows, most of them Paeth-filtered.
 """
 
 import base64
 import os
+import subprocess
 
 from wp import jobs as wpjobs
 
@@ -210,6 +214,7 @@ def write_page(out, root, width, height, frames):
                             f'<use href="#p{i}" x="{ox}" y="{oy}"/></svg>')
     wpjobs.write_png(out, f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                           f'width="{width}" height="{height}"><defs>{"".join(defs)}</defs>{"".join(body)}</svg>')
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", out], check=True)
 
 
 # --- declaring the jobs ---------------------------------------------------------------
