@@ -1,0 +1,17 @@
+// Feeds arbitrary bytes to the PNG decoder the game reads every picture
+// and atlas page with; what decodes must hold width * height * 4 bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "engine/graphics/PngCodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    const auto image = engine::png::decode(std::span<const std::uint8_t>(data, size), error);
+    if (image && image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4) std::abort();
+    return 0;
+}
