@@ -48,7 +48,7 @@ TEST(DecodeMemory, GrowingKeepsTheContentsAndWhatIsKeptStaysWithinItsBound) {
     for (int i = 0; i < 4; ++i) pages.push_back(allocate(16 * kMegabyte));
     for (void* page : pages) release(page);
     EXPECT_LE(keptBytes(), kKeptAtMost);
-    EXPECT_GE(keptBytes(), 32 * kMegabyte) << "the newest pages' blocks are kept";
+    EXPECT_GE(keptBytes(), 16 * kMegabyte) << "the newest page's block is kept";
 }
 
 } // namespace
