@@ -13,8 +13,14 @@ pictures of each folder are also packed into that folder's texture atlas
 (wp/atlas.py), once the pictures are made; the atlas files are the
 pipeline's own and need no declaration.
 
+The root in --out holds every file, the pictures of the atlas pages as
+loose files too: the asset checks and tools read them, and the game falls
+back on them when a page cannot be had. The root that is shipped (--shipped:
+installed, and packed for the web) holds the same files as hard links but
+for those loose copies, which the game never reads while its pages load.
+
 usage: build.py --src assets --out build/assets --stamps build/asset-stamps.json
-                [--tool NAME=PATH ...] [-j N]
+                [--shipped build/assets-shipped] [--tool NAME=PATH ...] [-j N]
 """
 
 import argparse
@@ -111,6 +117,29 @@ def undeclared(jobs, catalog):
     return problems
 
 
+def ship(declared, out_dir, shipped_dir):
+    """Makes `shipped_dir` hold, as hard links, the files of `out_dir` that
+    are shipped: every declared file but the loose copies of what lies on
+    an atlas page. Anything else in it is removed."""
+    os.makedirs(shipped_dir, exist_ok=True)
+    wanted = sorted(set(declared) - wpatlas.on_pages(declared.values()))
+    for name in wanted:
+        source, target = os.path.join(out_dir, name), os.path.join(shipped_dir, name)
+        if not os.path.exists(source):
+            continue  # failed: reported with the build
+        if os.path.exists(target) and os.path.samefile(source, target):
+            continue
+        tmp = os.path.join(shipped_dir, ".tmp-" + name)
+        if os.path.exists(tmp):
+            os.remove(tmp)
+        os.link(source, tmp)
+        os.replace(tmp, target)
+    keep = set(wanted)
+    for name in os.listdir(shipped_dir):
+        if name not in keep:
+            os.remove(os.path.join(shipped_dir, name))
+
+
 def _run(job, out_dir):
     target = os.path.join(out_dir, job.name)
     tmp = os.path.join(out_dir, ".tmp-" + job.name)  # keeps the extension the step looks at
@@ -129,6 +158,7 @@ def main():
     ap.add_argument("--src", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--stamps", required=True)
+    ap.add_argument("--shipped")
     ap.add_argument("--tool", action="append", default=[])
     ap.add_argument("-j", type=int, default=os.cpu_count() or 2)
     a = ap.parse_args()
@@ -191,6 +221,8 @@ def main():
             json.dump(stamps, f, indent=0, sort_keys=True)
         os.replace(a.stamps + ".part", a.stamps)
 
+    if a.shipped:
+        ship(declared, a.out, a.shipped)
     took = time.monotonic() - started
     print(f"assets: {len(declared)} files, {len(todo) - len(failed)} built, "
           f"{len(declared) - len(todo)} up to date, {took:.1f} s")
