@@ -45,6 +45,7 @@
 #include "rooms/shopping/StreetMediator.h"
 #include "assets/arranging/names.h"
 #include "assets/cooking/names.h"
+#include "framework/GameDropMediator.h"
 #include "framework/ListMediator.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
@@ -590,8 +591,9 @@ void BM_Session(benchmark::State& state) {
         auto house = [&](const char* stop, int n) {
             return change(stop, "GameScene", [&] { game.tap(game.housePlace(n).value_or(Vec2{})); });
         };
+        // As the shop's end and the street's dialog open them: the loading picture, then the room.
         auto room = [&](const char* stop, HouseIndex index) {
-            return change(stop, "GameScene", [&] { Navigation::installed()->toRoom(index); });
+            return change(stop, "GameScene", [&] { GameDropMediator::setLoading(game.screenNode(), index); });
         };
         auto street = [&] { return change("street", "SelectScene", [] { Navigation::installed()->toStreet(); }); };
         auto* title = dynamic_cast<StartScene*>(game.screenNode());

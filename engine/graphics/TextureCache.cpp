@@ -40,18 +40,29 @@ Texture* TextureCache::texture(const std::string& file) {
         it->second.lastUsed = sceneChanges_;
         return it->second.texture.get();
     }
-    Texture* t = Texture::createFromFile(file);
+    Ptr<Texture> t = preloads_.pending(file) ? preloads_.finish(file) : nullptr;
+    if (!t) t = Texture::createFromFile(file);
     if (!t) return nullptr;
     textures_[file] = Held{t, sceneChanges_};
     t->prepare();
-    return t;
+    return t.get();
+}
+
+void TextureCache::preload(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (!textures_.contains(file)) preloads_.start(file);
+    }
 }
 
 void TextureCache::remove(const std::string& file) { textures_.erase(file); }
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+    textures_.clear();
+    preloads_.clear();
+}
 
 void TextureCache::afterFrame(bool sceneChanged) {
+    if (auto done = preloads_.step()) textures_[done->first] = Held{done->second, sceneChanges_};
     if (!sceneChanged && unused_.empty()) return;
     Pictures& pictures = Pictures::shared();
     if (sceneChanged) pictures.sceneChanged();

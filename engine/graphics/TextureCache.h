@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "engine/graphics/PagePreloads.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -26,11 +27,16 @@ public:
     // naming the file and what is wrong (not a plain name, missing, not a
     // PNG). Failures are not remembered: asking again tries again.
     Texture* texture(const std::string& file);
+    // Starts reading these files ahead of need, off the frame (see
+    // PagePreloads.h): each frame then sends a part of one to the GPU, and
+    // texture() of a file under way waits for it and sends the rest.
+    // Files held already are left alone.
+    void preload(const std::vector<std::string>& files);
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();
-    // The stage calls this every frame, once the release pool is drained.
-    // In a frame where a new scene took over (the old one is freed by now)
+    // The stage calls this every frame, once the release pool is drained:
+    // it moves the preloads on, and in a frame where a new scene took over (the old one is freed by now)
     // it finds every texture that nothing holds but the caches and that no
     // picture holds for the running screen or the run (see Pictures.h).
     // Those used most recently stay, as long as together they fit in the
@@ -64,6 +70,7 @@ private:
         unsigned lastUsed = 0; // the scene change (by count) at which it was last in use
     };
     std::map<std::string, Held, std::less<>> textures_;
+    PagePreloads preloads_;
     std::vector<std::string> unused_; // files to let go, the next last
     std::size_t keptBudget_ = kDefaultKeptBudget;
     unsigned sceneChanges_ = 0;
