@@ -37,11 +37,28 @@ bool ready(const std::future<std::optional<Image>>& pixels) {
 
 void PagePreloads::start(const std::string& file) {
     if (pending(file) || !isPlainName(file)) return;
-    const std::string path = assetRoot() + "/" + file;
-    files_[file].pixels = std::async(kDecoding, decodeFile, path);
+    files_[file].path = assetRoot() + "/" + file;
+    launchNext();
+}
+
+void PagePreloads::launchNext() {
+    for (const auto& [file, f] : files_) {
+        if (f.started) return; // one at a time, until it is on the GPU
+    }
+    for (auto& [file, f] : files_) {
+        if (!f.started) {
+            f.pixels = std::async(kDecoding, decodeFile, f.path);
+            f.started = true;
+            return;
+        }
+    }
 }
 
 Texture* PagePreloads::textureOf(const std::string& file, File& f) {
+    if (!f.started) { // wanted before its turn
+        f.pixels = std::async(kDecoding, decodeFile, f.path);
+        f.started = true;
+    }
     if (!f.texture && f.pixels.valid()) {
         std::optional<Image> image = f.pixels.get();
         if (image) f.texture = Texture::createFromFile(file, std::move(*image));
@@ -59,9 +76,10 @@ Ptr<Texture> PagePreloads::finish(const std::string& file) {
 }
 
 std::optional<std::pair<std::string, Ptr<Texture>>> PagePreloads::step() {
+    launchNext();
     for (auto it = files_.begin(); it != files_.end(); ++it) {
         File& f = it->second;
-        if (!f.texture && f.pixels.valid() && !ready(f.pixels)) continue; // still decoding
+        if (!f.started || (!f.texture && f.pixels.valid() && !ready(f.pixels))) continue; // waiting, or decoding
         Texture* texture = textureOf(it->first, f);
         if (!texture) { // did not decode: left to the usual way
             files_.erase(it);

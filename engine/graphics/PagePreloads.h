@@ -1,9 +1,10 @@
 #pragma once
 // Picture files decoded ahead of need, off the frame, and sent to the GPU a
 // part each frame: for the pages of the room a player is about to enter
-// (TextureCache::preload). On the desktop each file decodes on a thread of
-// its own; in a browser, without threads, one file decodes at a frame's
-// end. Either way a frame then sends at most kBytesPerFrame of pixels to
+// (TextureCache::preload). On the desktop the files decode on another
+// thread, one after another: the next once the last is on the GPU, so that
+// one page's pixels at a time keep the session's memory within its budget.
+// In a browser, without threads, a file decodes at a frame's end. Either way a frame then sends at most kBytesPerFrame of pixels to
 // the GPU, so the frames of the zoom into a house carry the work and the
 // frame that builds the room finds its pages ready.
 
@@ -42,9 +43,13 @@ public:
 
 private:
     struct File {
+        std::string path;
+        bool started = false;
         std::future<std::optional<Image>> pixels;
         Ptr<Texture> texture; // made once the pixels are there
     };
+    // Starts decoding the next file waiting, unless one is under way.
+    void launchNext();
     // The file's texture, made from its decoded pixels; null when it did not decode.
     Texture* textureOf(const std::string& file, File& f);
 
