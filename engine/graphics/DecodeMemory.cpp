@@ -19,6 +19,9 @@ struct alignas(std::max_align_t) Header {
 Header* headerOf(void* block) { return static_cast<Header*>(block) - 1; }
 
 struct Kept {
+    ~Kept() {
+        for (Header* block : blocks) std::free(block);
+    }
     std::mutex mutex;
     std::vector<Header*> blocks; // free, by capacity, smallest first
     std::size_t bytes = 0;
