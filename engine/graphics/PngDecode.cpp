@@ -18,10 +18,27 @@
 
 #include <limits>
 #include <memory>
+#include <string_view>
 
 namespace engine::png {
 
 namespace {
+
+// True when the first image data chunk is empty: legal, but stb_image then
+// copies nothing from a buffer it never allocated (memcpy with null, which
+// the sanitizers rightly refuse). Our files never hold one.
+bool firstImageDataIsEmpty(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 8; // past the signature
+    while (at + 8 <= bytes.size()) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+        if (type == "IDAT") return length == 0;
+        if (type == "IEND") return false;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
 
 struct FreePixels {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
@@ -44,6 +61,10 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& er
     }
     if (auto tooLarge = sizeProblem(width, height)) {
         error = *tooLarge;
+        return std::nullopt;
+    }
+    if (firstImageDataIsEmpty(bytes)) {
+        error = "its first image data chunk is empty";
         return std::nullopt;
     }
     std::unique_ptr<stbi_uc, FreePixels> pixels(
