@@ -17,7 +17,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +45,7 @@
 #include "rooms/shopping/StreetMediator.h"
 #include "assets/arranging/names.h"
 #include "assets/cooking/names.h"
+#include "framework/GameDropMediator.h"
 #include "framework/ListMediator.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
@@ -83,7 +86,26 @@ void texturesOf(Node* node, std::set<Texture*>& out) {
     for (Node* child : node->children()) texturesOf(child, out);
 }
 
-// The game, drawn into an offscreen window of 1024 x 768.
+// One frame of the game: our own CPU (this thread's) and its wall time
+// until the rasteriser has finished it, in milliseconds.
+struct FrameTime {
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The built assets, or the root WP_BENCH_ASSETS names (to measure another
+// build's assets with this program).
+const char* benchAssetRoot() {
+    const char* other = std::getenv("WP_BENCH_ASSETS");
+    return other && *other ? other : WP_BUILT_ASSETS;
+}
+
+// The game, drawn into an offscreen window of 1024 x 768. Every frame it
+// runs is timed (frameTimes()).
 class GameOnScreen {
 public:
     GameOnScreen() {
@@ -91,7 +113,7 @@ public:
         options.offscreen = true;
         window_ = Window::open(options);
         if (!window_) return;
-        setAssetRoot(WP_BUILT_ASSETS);
+        setAssetRoot(benchAssetRoot());
         Pictures::shared().clear();
         TextureCache::shared().clear();
         TextureCache::shared().installPictureLoader();
@@ -115,25 +137,22 @@ public:
 
     // Runs whole frames, each finished before the next.
     void run(double seconds) {
-        for (int i = 0; i < frames(seconds); ++i) {
-            app_->step();
-            glFinish();
-        }
+        for (int i = 0; i < frames(seconds); ++i) step();
     }
+    // Every frame run so far.
+    const std::vector<FrameTime>& frameTimes() const { return times_; }
     // Runs and measures whole frames; `before(frame)` may touch, or ask for
     // a screen, at the start of each.
     Figures measure(double seconds, const std::function<void(int)>& before = {}) {
         Figures f;
         for (int i = 0; i < frames(seconds); ++i) {
             const double cpu0 = bench::threadCpuSeconds();
+            const double wall0 = wallSeconds();
             if (before) before(i); // a touch queued, or a screen asked for, as in the frame's input
-            const double asked = bench::threadCpuSeconds() - cpu0;
+            const FrameTime asked{(bench::threadCpuSeconds() - cpu0) * 1000, (wallSeconds() - wall0) * 1000};
             // A screen asked for is built while the old one still shows.
             f.cacheBytes = std::max(f.cacheBytes, TextureCache::shared().bytes());
-            const double cpu1 = bench::threadCpuSeconds();
-            app_->step();
-            const double cpu = asked + bench::threadCpuSeconds() - cpu1;
-            glFinish();
+            const double cpu = step(asked).cpuMs / 1000;
             const Renderer::FrameStats stats = renderer_->lastFrame();
             if (stats.drawCalls >= f.drawCalls) {
                 f.drawCalls = stats.drawCalls;
@@ -223,6 +242,20 @@ public:
 
 private:
     static int frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
+
+    // One frame, finished by the rasteriser, timed from the start of
+    // `asked` (what the frame's input took before it).
+    FrameTime step(FrameTime asked = {}) {
+        const double cpu0 = bench::threadCpuSeconds();
+        const double wall0 = wallSeconds();
+        app_->step();
+        const double cpu = (bench::threadCpuSeconds() - cpu0) * 1000;
+        glFinish();
+        times_.push_back({asked.cpuMs + cpu, asked.wallMs + (wallSeconds() - wall0) * 1000});
+        return times_.back();
+    }
+
+    std::vector<FrameTime> times_;
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
@@ -502,22 +535,33 @@ void BM_KitchenBusiest(benchmark::State& state) {
 }
 BENCHMARK(BM_KitchenBusiest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The median and the largest of `values` (which it sorts).
+std::pair<double, double> medianAndMax(std::vector<double>& values) {
+    if (values.empty()) return {0, 0};
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
+}
+
 // A whole session, as a player goes: the title, the street, each room and
-// back to the street (the decorating room and the party as the shop and
-// the street's dialog open them), the kitchen again, the title and the
-// street once more. Reports what the texture cache holds on each screen,
-// the most it held at any frame, and our own CPU of the frames of each
-// change of screen (from the touch or the call that asks for the next
-// screen until it has run a second), so that what the changes cost is seen.
+// back to the street, twice (the decorating room and the party as the shop
+// and the street's dialog open them), the title and the street once more.
+// Reports, over every frame of it: our own CPU and the wall time (until the
+// rasteriser has finished the frame), their median and worst, and the
+// frames over 8 ms of CPU, over 16.7 ms and over 33 ms of wall time. For
+// each stop: what the texture cache holds there, and our CPU and the wall
+// time of the worst frame of the change to it (from the touch or the call
+// that asks for the next screen until it has run a second and a half).
 void BM_Session(benchmark::State& state) {
     Figures changes;
     std::size_t peak = 0;
     struct Stop {
         std::string screen;
-        double cacheMB;  // what the texture cache holds after two seconds there
-        double changeMs; // the most CPU of a frame of the change to it
+        double cacheMB;      // what the texture cache holds after two seconds there
+        double changeMs;     // the most CPU of a frame of the change to it
+        double changeWallMs; // the most wall time of a frame of the change to it
     };
     std::vector<Stop> stops;
+    std::vector<FrameTime> times;
     for (auto _ : state) {
         StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough = StartScene::isNoFoodAlert = true;
         progress::GameOther::_dangaoCount = progress::GameOther::_bingjilingCount = progress::GameOther::_quqiCount =
@@ -527,22 +571,29 @@ void BM_Session(benchmark::State& state) {
         // Asks for the next screen, measures the change, and stays on the
         // screen for two seconds.
         auto change = [&](const char* stop, const char* screen, const std::function<void()>& ask) {
+            const std::size_t first = game.frameTimes().size();
             const Figures f = game.measure(1.5, [&](int i) {
                 if (i == 0) ask();
             });
+            double wall = 0;
+            for (std::size_t i = first; i < game.frameTimes().size(); ++i) {
+                wall = std::max(wall, game.frameTimes()[i].wallMs);
+            }
             changes.cpuTotal += f.cpuTotal;
             changes.frames += f.frames;
             changes.cpuMax = std::max(changes.cpuMax, f.cpuMax);
             if (!game.reach(screen, 3)) return false;
             peak = std::max({peak, f.cacheBytes, game.measure(2).cacheBytes});
-            stops.push_back({stop, static_cast<double>(TextureCache::shared().bytes()) / kMegabyte, f.cpuMax * 1000});
+            stops.push_back(
+                {stop, static_cast<double>(TextureCache::shared().bytes()) / kMegabyte, f.cpuMax * 1000, wall});
             return true;
         };
         auto house = [&](const char* stop, int n) {
             return change(stop, "GameScene", [&] { game.tap(game.housePlace(n).value_or(Vec2{})); });
         };
+        // As the shop's end and the street's dialog open them: the loading picture, then the room.
         auto room = [&](const char* stop, HouseIndex index) {
-            return change(stop, "GameScene", [&] { Navigation::installed()->toRoom(index); });
+            return change(stop, "GameScene", [&] { GameDropMediator::setLoading(game.screenNode(), index); });
         };
         auto street = [&] { return change("street", "SelectScene", [] { Navigation::installed()->toStreet(); }); };
         auto* title = dynamic_cast<StartScene*>(game.screenNode());
@@ -554,13 +605,15 @@ void BM_Session(benchmark::State& state) {
             game.run(1);
             return change("street", "SelectScene", [&] { game.tap(witch); });
         };
-        const bool played = pastTitle() && house("kitchen", 1) &&
-                            street() && house("yard", 2) && street() && house("shop", 3) && street() &&
-                            room("decorating", HOUSE_ARRANGING) && street() && room("party", HOUSE_PARTY) &&
-                            street() && house("kitchen", 1) &&
+        auto everyRoom = [&] {
+            return house("kitchen", 1) && street() && house("yard", 2) && street() && house("shop", 3) && street() &&
+                   room("decorating", HOUSE_ARRANGING) && street() && room("party", HOUSE_PARTY) && street();
+        };
+        const bool played = pastTitle() && everyRoom() && everyRoom() &&
                             change("title", "StartScene", [] { Navigation::installed()->toTitle(); }) &&
                             pastTitle();
         if (!played) return state.SkipWithError("a screen of the session did not come");
+        times = game.frameTimes();
     }
     for (std::size_t i = 0; i < stops.size(); ++i) {
         char name[64];
@@ -568,10 +621,31 @@ void BM_Session(benchmark::State& state) {
         state.counters[name] = stops[i].cacheMB;
         std::snprintf(name, sizeof name, "%02zu_%s_change_ms", i + 1, stops[i].screen.c_str());
         state.counters[name] = stops[i].changeMs;
+        std::snprintf(name, sizeof name, "%02zu_%s_change_wall_ms", i + 1, stops[i].screen.c_str());
+        state.counters[name] = stops[i].changeWallMs;
     }
+    std::vector<double> cpu, wall;
+    int cpuOver8 = 0, wallOver16 = 0, wallOver33 = 0;
+    for (const FrameTime& t : times) {
+        cpu.push_back(t.cpuMs);
+        wall.push_back(t.wallMs);
+        cpuOver8 += t.cpuMs > 8;
+        wallOver16 += t.wallMs > 1000.0 / 60;
+        wallOver33 += t.wallMs > 1000.0 / 30;
+    }
+    const auto [cpuMedian, cpuMax] = medianAndMax(cpu);
+    const auto [wallMedian, wallMax] = medianAndMax(wall);
     state.counters["peak_cache_MB"] = static_cast<double>(peak) / kMegabyte;
     state.counters["change_cpu_ms"] = changes.frames ? changes.cpuTotal * 1000 / changes.frames : 0;
     state.counters["change_max_cpu_ms"] = changes.cpuMax * 1000;
+    state.counters["frames"] = static_cast<double>(times.size());
+    state.counters["frame_cpu_median_ms"] = cpuMedian;
+    state.counters["frame_cpu_max_ms"] = cpuMax;
+    state.counters["frame_wall_median_ms"] = wallMedian;
+    state.counters["frame_wall_max_ms"] = wallMax;
+    state.counters["frames_cpu_over_8ms"] = cpuOver8;
+    state.counters["frames_wall_over_16.7ms"] = wallOver16;
+    state.counters["frames_wall_over_33ms"] = wallOver33;
 }
 BENCHMARK(BM_Session)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -185,6 +185,7 @@ Node* GameDropMediator::seekNodeByName(Node* root, const std::string& name) { re
 
 void GameDropMediator::setLoading(Node* node, HouseIndex index) {
     if (!node) return;
+    if (Navigation* navigation = Navigation::installed()) navigation->prepareRoom(index);
     Sprite* picture = createCoverPicture(assets::kLoadingPicture);
     // Shown on the way into every room: kept for the run, never read twice.
     if (picture->texture()) Pictures::shared().keep({assets::kLoadingPicture});

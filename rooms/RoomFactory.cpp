@@ -1,5 +1,6 @@
 #include "rooms/RoomFactory.h"
 
+#include "assets/cooking/names.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
 #include "rooms/cooking/Room_Cooking.h"
@@ -25,4 +26,15 @@ GameDropMediator* createRoom(HouseIndex index) {
     case HOUSE_CLEARING: return Room_Clearing::create();
     }
     return nullptr;
+}
+
+RoomPictures roomPictures(HouseIndex index) {
+    switch (index) {
+    case HOUSE_COOKING: return {{"cooking"}, {assets::kKitchenBackground}};
+    case HOUSE_ARRANGING:
+    case HOUSE_PARTY: return {{"arranging"}, {}};
+    case HOUSE_SHOPPING: return {{"shopping"}, {}};
+    case HOUSE_CLEARING: return {{"clearing"}, {}};
+    }
+    return {};
 }

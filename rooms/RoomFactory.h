@@ -1,6 +1,8 @@
 #pragma once
 // Builds the room layer of a house index (the room host's one job).
 
+#include <vector>
+
 #include "toolkit/HouseIndex.h"
 
 class GameDropMediator;
@@ -8,3 +10,11 @@ class GameDropMediator;
 // A new, autoreleased room layer for `index`, or null for an unknown index.
 // For the party room sets `Room_Arranging::_isParty` first.
 GameDropMediator* createRoom(HouseIndex index);
+
+// What the room of `index` shows first: the atlases (asset folders) whose
+// pages it shows, and the picture files of its own it shows beside them.
+struct RoomPictures {
+    std::vector<const char*> atlases;
+    std::vector<const char*> files;
+};
+RoomPictures roomPictures(HouseIndex index);

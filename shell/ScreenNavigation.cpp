@@ -1,6 +1,9 @@
 #include "shell/ScreenNavigation.h"
 
 #include "engine/core/Stage.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/graphics/TextureCache.h"
+#include "rooms/RoomFactory.h"
 #include "shell/GameScene.h"
 #include "shell/SelectScene.h"
 #include "shell/StartScene.h"
@@ -12,3 +15,12 @@ void ScreenNavigation::toTitle() { Stage::shared().replaceScene(StartScene::crea
 void ScreenNavigation::toStreet() { Stage::shared().replaceScene(SelectScene::createScene()); }
 
 void ScreenNavigation::toRoom(HouseIndex index) { Stage::shared().replaceScene(GameScene::createScene(index)); }
+
+void ScreenNavigation::prepareRoom(HouseIndex index) {
+    const RoomPictures pictures = roomPictures(index);
+    std::vector<std::string> files(pictures.files.begin(), pictures.files.end());
+    for (const char* atlas : pictures.atlases) {
+        for (std::string& page : engine::Pictures::shared().pagesOfAtlas(atlas)) files.push_back(std::move(page));
+    }
+    engine::TextureCache::shared().preload(files);
+}

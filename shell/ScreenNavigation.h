@@ -9,4 +9,5 @@ public:
     void toTitle() override;                // StartScene::createScene(true)
     void toStreet() override;               // SelectScene::createScene()
     void toRoom(HouseIndex index) override; // GameScene::createScene(index)
+    void prepareRoom(HouseIndex index) override; // preloads what roomPictures(index) names
 };

@@ -19,6 +19,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 #include "toolkit/GameSoundManager.h"
+#include "toolkit/Navigation.h"
 
 using namespace engine;
 
@@ -197,6 +198,7 @@ void SelectScene::removeFountain() {
 }
 
 void SelectScene::openHouse(HouseIndex index, float dx, float dy, bool keepFountain) {
+    if (Navigation* navigation = Navigation::installed()) navigation->prepareRoom(index); // ready by the zoom's end
     if (!keepFountain) removeFountain();
     bgMove(0.5f, dx, dy);
     runAction(Sequence::create({Delay::create(1), CallFunc::create([this, index] { GameDropMediator::setLoading(this, index); })}));

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/input/InputDispatcher.h"
 #include "shell/SelectScene.h"
 #include "toolkit/ADManager.h"
@@ -46,6 +47,9 @@ bool StartScene::init() {
     }
 
     for (const char* effect : assets::kPreloadedEffects) AudioEngine::shared().preloadEffect(effect);
+    // The street comes at the witch's touch, at once: its pages are read
+    // ahead while the title plays (the street's pictures, assets/selection/).
+    TextureCache::shared().preload(Pictures::shared().pagesOfAtlas("selection"));
     const float layoutScaleY = layout ? layout->scaleY() : 1;
     runAction(Sequence::create({Delay::create(1), CallFunc::create([this, layoutScaleY] { sparkle(layoutScaleY); })}));
     GameSoundManager::getInstance()->playBgSound(assets::kTitleMusic);

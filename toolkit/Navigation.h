@@ -18,6 +18,9 @@ public:
     virtual void toStreet() = 0;
     // Replaces the scene by the room host building the room of `index`.
     virtual void toRoom(HouseIndex index) = 0;
+    // The room of `index` comes next (its house touched, a dialog's button
+    // pressed): its pictures start loading off the frame. Nothing by default.
+    virtual void prepareRoom(HouseIndex) {}
 
     // Installs the game's navigation for the rest of the run (or until the
     // next install).

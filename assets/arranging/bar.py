@@ -203,7 +203,9 @@ def jobs(ctx):
     out += [wpjobs.picture(name, ice_cream_part(kind)) for name, kind in zip(N.kPartyIceCreamParts, ICE_CREAM_PARTS)]
     out += [wpjobs.picture(name, pale(draw))
             for name, draw in zip(N.kPartyFoodGhosts, (cake, ice_cream, cookies, juice, teapot))]
-    out += [wpjobs.picture(name, digit(d)) for d, name in enumerate(N.kPartyDigits)]
+    # The kitchen counts with the same digits: on the menu bar's page, which
+    # both rooms show, neither loads the other's page for them.
+    out += [wpjobs.picture(name, digit(d), atlas="toolkit") for d, name in enumerate(N.kPartyDigits)]
     out += [wpjobs.picture(N.kPartyCounter, counter()), wpjobs.picture(N.kPartyPiano, piano()),
             wpjobs.picture(N.kPartyNote, note_particle()),
             wpjobs.picture(N.kPartyJuiceGlass, juice_glass()),

@@ -120,6 +120,15 @@ std::string Pictures::pageOf(const std::string& name) const {
     return at == placements_.end() ? std::string() : pages_[at->second.page].file;
 }
 
+std::vector<std::string> Pictures::pagesOfAtlas(const std::string& atlas) const {
+    const std::string prefix = "atlas-" + atlas + "-";
+    std::vector<std::string> files;
+    for (const Page& page : pages_) {
+        if (page.file.starts_with(prefix)) files.push_back(page.file);
+    }
+    return files;
+}
+
 std::map<const Texture*, Pictures::Use> Pictures::uses() const {
     std::map<const Texture*, Use> uses;
     for (const auto& [name, found] : cache_) {

@@ -84,6 +84,8 @@ public:
     // The atlas page file holding the named picture, or empty for a picture
     // no atlas holds.
     std::string pageOf(const std::string& name) const;
+    // The page files of the named atlas ("atlas-NAME-1.png", ...), in order.
+    std::vector<std::string> pagesOfAtlas(const std::string& atlas) const;
     // Forgets every picture and page (the next find loads again); the loader
     // and the atlas index stay.
     void clear();

@@ -1,4 +1,4 @@
-// The desktop's PNG codec: libpng's simplified API.
+// The desktop's PNG encoder: libpng's simplified API.
 
 #include <png.h>
 
@@ -36,29 +36,6 @@ std::optional<std::vector<std::uint8_t>> encode(const Image& image, std::string&
     png_image_free(&png);
     if (!ok) return std::nullopt;
     return bytes;
-}
-
-std::optional<Image> decode(FILE* file, std::string& error) {
-    png_image png = emptyPngImage();
-    std::optional<Image> result;
-    if (!png_image_begin_read_from_stdio(&png, file)) {
-        error = png.message;
-    } else if (auto tooLarge = sizeProblem(png.width, png.height)) {
-        error = *tooLarge;
-    } else {
-        png.format = PNG_FORMAT_RGBA;
-        Image image;
-        image.width = static_cast<int>(png.width);
-        image.height = static_cast<int>(png.height);
-        image.rgba.resize(PNG_IMAGE_SIZE(png));
-        if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-            result = std::move(image);
-        } else {
-            error = png.message;
-        }
-    }
-    png_image_free(&png);
-    return result;
 }
 
 } // namespace engine::png

@@ -1,11 +1,13 @@
 #pragma once
-// The PNG codec under readPng and writePng (Image.h), one per platform:
-// libpng on the desktop (Png.cpp), stb_image in the browser
+// The PNG codec under readPng and writePng (Image.h). Decoding is the same
+// everywhere (stb_image, PngDecode.cpp); encoding is one per platform:
+// libpng on the desktop (Png.cpp), stb_image_write in the browser
 // (platform/web/StbPng.cpp). The files themselves are opened, written and
 // reported on in PngFiles.cpp, the same for both.
 
-#include <cstdio>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,9 @@ inline constexpr int kMaxSide = 8192;
 // What a picture of that size is refused for, or nullopt when it may be decoded.
 std::optional<std::string> sizeProblem(long width, long height);
 
-// Decodes an open PNG file (any colour type or depth) into RGBA8; on
+// Decodes the bytes of a PNG file (any colour type or depth) into RGBA8; on
 // failure `error` says why.
-std::optional<Image> decode(FILE* file, std::string& error);
+std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& error);
 
 // The image (RGBA8, rows top first) as the bytes of a PNG file with alpha;
 // on failure `error` says why.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
@@ -32,8 +33,17 @@ std::optional<Image> readPng(const std::string& path) {
         log(LogPriority::Warning, kTag, "\"%s\": cannot open: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[64 * 1024];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file.get())) {
+        log(LogPriority::Warning, kTag, "\"%s\": cannot be read: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
     std::string error;
-    std::optional<Image> image = png::decode(file.get(), error);
+    std::optional<Image> image = png::decode(bytes, error);
     if (!image) log(LogPriority::Warning, kTag, "\"%s\": not a readable PNG: %s", path.c_str(), error.c_str());
     return image;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
+#include "engine/graphics/Premultiply.h"
 #include "engine/render/GpuContext.h"
 
 namespace engine {
@@ -16,27 +17,6 @@ namespace {
 constexpr const char* kTag = "texture";
 
 std::size_t bytesFor(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
-
-// The GL copy is premultiplied: colour times alpha, rounded. `in` and `out`
-// may be the same buffer. Opaque and clear pixels, most of any picture, take
-// the short way; (t + (t >> 8)) >> 8 with t = c * a + 128 is c * a / 255
-// rounded, without a division.
-void premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i, in += 4, out += 4) {
-        const unsigned a = in[3];
-        if (a == 255) {
-            std::memmove(out, in, 4);
-        } else if (a == 0) {
-            std::memset(out, 0, 4);
-        } else {
-            for (int c = 0; c < 3; ++c) {
-                const unsigned t = in[c] * a + 128;
-                out[c] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
-            }
-            out[3] = static_cast<std::uint8_t>(a);
-        }
-    }
-}
 
 // Premultiplied rows on their way to the GPU, for textures that keep their
 // own pixels straight. One buffer for every upload: a paint surface sends
@@ -81,8 +61,11 @@ Texture* Texture::create(Image image, std::string name) {
 
 Texture* Texture::createFromFile(const std::string& file) {
     auto image = readPngAsset(file);
-    if (!image) return nullptr;
-    Texture* t = create(std::move(*image), file);
+    return image ? createFromFile(file, std::move(*image)) : nullptr;
+}
+
+Texture* Texture::createFromFile(const std::string& file, Image pixels) {
+    Texture* t = create(std::move(pixels), file);
     t->fromFile_ = true;
     return t;
 }
@@ -130,9 +113,8 @@ void Texture::updateRows(std::span<const std::uint8_t> rgba, int firstRow, int r
     }
 }
 
-std::uint32_t Texture::glName() {
-    std::uint32_t now = gpu::generation();
-    if (now == 0) return 0;
+bool Texture::makeName() {
+    const std::uint32_t now = gpu::generation();
     if (generation_ != now) { // first draw, or the old context is gone
         glName_ = 0;
         generation_ = now;
@@ -141,14 +123,14 @@ std::uint32_t Texture::glName() {
         if (width_ > largest || height_ > largest) {
             log(LogPriority::Warning, kTag, "\"%s\": %dx%d pixels is more than this GPU holds (%d a side); not drawn",
                 name_.c_str(), width_, height_, largest);
-            return 0;
+            return false;
         }
         if (fromFile_ && image_.rgba.empty()) { // given to an earlier context and dropped
             auto again = readPngAsset(name_);
             if (!again || again->width != width_ || again->height != height_) {
                 log(LogPriority::Warning, kTag, "\"%s\": cannot be read again for a new context; not drawn",
                     name_.c_str());
-                return 0;
+                return false;
             }
             image_ = std::move(*again);
         }
@@ -164,8 +146,19 @@ std::uint32_t Texture::glName() {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
         stale_ = !renderTarget_;
+        partsFrom_ = -1;
     }
-    if (!glName_) return 0;
+    return glName_ != 0;
+}
+
+std::uint32_t Texture::glName() {
+    if (gpu::generation() == 0 || !makeName()) return 0;
+    if (stale_ && partsFrom_ >= 0) { // prepareSome has begun: the rows still behind follow
+        staleFrom_ = partsFrom_;
+        staleTo_ = height_;
+        partsFrom_ = -1;
+        stale_ = false;
+    }
     if (stale_) {
         uploadAll();
     } else if (staleFrom_ < staleTo_) {
@@ -194,6 +187,31 @@ void Texture::uploadAll() {
     staleFrom_ = staleTo_ = 0;
 }
 
+bool Texture::prepareSome(std::size_t bytes) {
+    if (gpu::generation() == 0) return false;
+    if (renderTarget_ || !makeName()) return true; // nothing to send, or it cannot be drawn
+    if (!stale_) {
+        glName(); // rows changed since, if any
+        return true;
+    }
+    if (partsFrom_ < 0) { // the texture made, its pixels to follow
+        glBindTexture(GL_TEXTURE_2D, glName_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        partsFrom_ = 0;
+    }
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    const int rows = static_cast<int>(std::max<std::size_t>(1, bytes / std::max<std::size_t>(stride, 1)));
+    staleFrom_ = partsFrom_;
+    staleTo_ = std::min(height_, partsFrom_ + rows);
+    partsFrom_ = staleTo_;
+    uploadRows();
+    if (partsFrom_ < height_) return false;
+    partsFrom_ = -1;
+    stale_ = false;
+    if (fromFile_) image_ = Image{};
+    return true;
+}
+
 void Texture::uploadRows() {
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     const std::size_t bytes = static_cast<std::size_t>(staleTo_ - staleFrom_) * stride;
@@ -202,6 +220,8 @@ void Texture::uploadRows() {
     glBindTexture(GL_TEXTURE_2D, glName_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom_, width_, staleTo_ - staleFrom_, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    // A picture file's pixels go once all are sent (the rest of a prepareSome).
+    if (fromFile_ && staleTo_ == height_ && partsFrom_ < 0) image_ = Image{};
     staleFrom_ = staleTo_ = 0;
 }
 

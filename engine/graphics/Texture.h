@@ -35,6 +35,8 @@ public:
     // The texture of the named PNG file of the asset root, or null after one
     // log line naming the file and what is wrong. Its name is the file's.
     static Texture* createFromFile(const std::string& file);
+    // The same, with the file's pixels already decoded (in straight alpha).
+    static Texture* createFromFile(const std::string& file, Image pixels);
     // A texture drawn into on the GPU only (render textures): it has no
     // pixels in memory, and its content is lost with the context.
     static Texture* createRenderTarget(int width, int height);
@@ -75,6 +77,12 @@ public:
     // the first draw finds it ready; without a context it waits for the
     // first draw. A picture file's pixels are dropped once sent.
     void prepare() { glName(); }
+    // The same, a part at a time: with a context current, makes the GL
+    // texture at the first call and sends it at most `bytes` more of its
+    // pixels (whole rows, at least one) a call. True once the GL copy is
+    // complete or when it cannot be drawn (false without a context); a
+    // draw in between sends the rest at once.
+    bool prepareSome(std::size_t bytes);
     // The GL texture name, made or refreshed as needed. Gives 0 without a
     // current context, and (after one log line per context) for a texture
     // larger than the GPU can hold. The GL copy holds premultiplied alpha.
@@ -86,6 +94,9 @@ protected:
 
 private:
     bool acceptsPixels(std::span<const std::uint8_t> rgba);
+    // Makes the GL texture for the current context if it has none (reading
+    // a picture file's pixels again for a new one); false when it cannot.
+    bool makeName();
     void uploadAll();
     void uploadRows();
 
@@ -98,6 +109,7 @@ private:
     bool stale_ = true;      // the whole GL copy is behind the pixels
     int staleFrom_ = 0;      // rows staleFrom_ .. staleTo_ - 1 are behind
     int staleTo_ = 0;
+    int partsFrom_ = -1;     // prepareSome has sent the rows above this one (-1: not begun)
     std::uint32_t glName_ = 0;
     std::uint32_t generation_ = 0;
     LiveCount<Texture> live_;

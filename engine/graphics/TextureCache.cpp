@@ -41,19 +41,33 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture* TextureCache::texture(const std::string& file) {
-    if (auto it = textures_.find(file); it != textures_.end()) return it->second.get();
-    Texture* t = Texture::createFromFile(file);
+    if (auto it = textures_.find(file); it != textures_.end()) {
+        it->second.lastUsed = sceneChanges_;
+        return it->second.texture.get();
+    }
+    Ptr<Texture> t = preloads_.pending(file) ? preloads_.finish(file) : nullptr;
+    if (!t) t = Texture::createFromFile(file);
     if (!t) return nullptr;
-    textures_[file] = t;
+    textures_[file] = Held{t, sceneChanges_};
     t->prepare();
-    return t;
+    return t.get();
+}
+
+void TextureCache::preload(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (!textures_.contains(file)) preloads_.start(file);
+    }
 }
 
 void TextureCache::remove(const std::string& file) { textures_.erase(file); }
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+    textures_.clear();
+    preloads_.clear();
+}
 
 void TextureCache::afterFrame(bool sceneChanged) {
+    if (auto done = preloads_.step()) textures_[done->first] = Held{done->second, sceneChanges_};
     if (!sceneChanged && unused_.empty()) return;
     Pictures& pictures = Pictures::shared();
     if (sceneChanged) pictures.sceneChanged();
@@ -65,19 +79,36 @@ void TextureCache::afterFrame(bool sceneChanged) {
         return !by.held && texture.referenceCount() == 1 + by.references;
     };
     if (sceneChanged) {
-        unused_.clear();
-        for (const auto& [file, texture] : textures_) {
-            if (unused(*texture)) unused_.push_back(file);
+        ++sceneChanges_;
+        // Unused ones, the most recently used first and of those the smallest.
+        std::vector<std::pair<std::string, Held*>> idle;
+        for (auto& [file, held] : textures_) {
+            if (unused(*held.texture)) {
+                idle.emplace_back(file, &held);
+            } else {
+                held.lastUsed = sceneChanges_;
+            }
         }
-        std::sort(unused_.begin(), unused_.end(), [this](const std::string& a, const std::string& b) {
-            return textures_[a]->gpuBytes() < textures_[b]->gpuBytes();
+        std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+            if (a.second->lastUsed != b.second->lastUsed) return a.second->lastUsed > b.second->lastUsed;
+            return a.second->texture->gpuBytes() < b.second->texture->gpuBytes();
         });
+        // What fits in the budget stays; the rest goes, the first to go last.
+        unused_.clear();
+        std::size_t kept = 0;
+        for (const auto& [file, held] : idle) {
+            if (kept + held->texture->gpuBytes() <= keptBudget_) {
+                kept += held->texture->gpuBytes();
+            } else {
+                unused_.push_back(file);
+            }
+        }
     }
     while (!unused_.empty()) {
         const auto it = textures_.find(unused_.back());
         unused_.pop_back();
-        if (it == textures_.end() || !unused(*it->second)) continue; // gone, or in use again
-        pictures.forget({it->second.get()});
+        if (it == textures_.end() || !unused(*it->second.texture)) continue; // gone, or in use again
+        pictures.forget({it->second.texture.get()});
         textures_.erase(it);
         return;
     }
@@ -85,13 +116,13 @@ void TextureCache::afterFrame(bool sceneChanged) {
 
 std::size_t TextureCache::bytes() const {
     std::size_t total = 0;
-    for (const auto& [name, texture] : textures_) total += texture->gpuBytes();
+    for (const auto& [name, held] : textures_) total += held.texture->gpuBytes();
     return total;
 }
 
 std::size_t TextureCache::pixelBytes() const {
     std::size_t total = 0;
-    for (const auto& [name, texture] : textures_) total += texture->pixelBytes();
+    for (const auto& [name, held] : textures_) total += held.texture->pixelBytes();
     return total;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Textures of PNG files in the asset root, by plain file name: each file is
 // loaded once, on first ask, and kept until removed or, once nothing uses it,
-// until the next change of scene (afterFrame). A singleton for the life of
-// the process.
+// for as long as the textures nothing uses fit in the kept budget
+// (afterFrame). A singleton for the life of the process.
 //
 // A texture loaded while a GL context is current goes to the GPU at once
 // and lets its pixels go (see Texture.h), so what a screen loads while it is
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "engine/graphics/PagePreloads.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -26,18 +27,33 @@ public:
     // naming the file and what is wrong (not a plain name, missing, not a
     // PNG). Failures are not remembered: asking again tries again.
     Texture* texture(const std::string& file);
+    // Starts reading these files ahead of need, off the frame (see
+    // PagePreloads.h): each frame then sends a part of one to the GPU, and
+    // texture() of a file under way waits for it and sends the rest.
+    // Files held already are left alone.
+    void preload(const std::vector<std::string>& files);
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();
-    // The stage calls this every frame, once the release pool is drained.
-    // In a frame where a new scene took over (the old one is freed by now)
+    // The stage calls this every frame, once the release pool is drained:
+    // it moves the preloads on, and in a frame where a new scene took over (the old one is freed by now)
     // it finds every texture that nothing holds but the caches and that no
-    // picture holds for the running screen or the run (see Pictures.h);
-    // from then on it lets go of one of them a frame, the largest first, if
-    // still unused, so that texture memory follows the screen shown and no
-    // frame pays the driver for freeing them all. What is let go loads
-    // again when next asked for.
+    // picture holds for the running screen or the run (see Pictures.h).
+    // Those used most recently stay, as long as together they fit in the
+    // kept budget, so that going back to the screen left, or to the one
+    // before, decodes nothing; the rest it lets go, one a frame, those
+    // used longest ago first and of those the largest, if still unused, so
+    // that no frame pays the driver for freeing them all. What is let go
+    // loads again when next asked for.
     void afterFrame(bool sceneChanged);
+    // Texture memory (at 4 bytes a pixel) that textures nothing uses may
+    // take; 0 lets every one go at the next change of scene.
+    void setKeptBudget(std::size_t bytes) { keptBudget_ = bytes; }
+    std::size_t keptBudget() const { return keptBudget_; }
+    // The default: a room's pages (the kitchen's and the yard's 2048 x 2048
+    // page and a 1024 x 512 one, the shop's two halves; of the party's
+    // three, the largest), within the session's memory budget.
+    static constexpr std::size_t kDefaultKeptBudget = 18u * 1024 * 1024;
     // Texture memory of the textures held now, at 4 bytes a pixel (what the
     // GPU holds for them, or will once they are drawn).
     std::size_t bytes() const;
@@ -50,8 +66,15 @@ public:
     void installPictureLoader();
 
 private:
-    std::map<std::string, Ptr<Texture>, std::less<>> textures_;
+    struct Held {
+        Ptr<Texture> texture;
+        unsigned lastUsed = 0; // the scene change (by count) at which it was last in use
+    };
+    std::map<std::string, Held, std::less<>> textures_;
+    PagePreloads preloads_;
     std::vector<std::string> unused_; // files to let go, the next last
+    std::size_t keptBudget_ = kDefaultKeptBudget;
+    unsigned sceneChanges_ = 0;
 };
 
 } // namespace engine

@@ -71,6 +71,7 @@ class PipelineCase(unittest.TestCase):
         self.tmp = tempfile.TemporaryDirectory()
         self.src = os.path.join(self.tmp.name, "src")
         self.out = os.path.join(self.tmp.name, "root")
+        self.shipped = os.path.join(self.tmp.name, "shipped")
         os.makedirs(os.path.join(self.src, "things"))
         self.write(words="hello", radius=10)
 
@@ -88,7 +89,7 @@ class PipelineCase(unittest.TestCase):
             f.write(text)
 
     def build(self):
-        run = subprocess.run([sys.executable, BUILD, "--src", self.src, "--out", self.out,
+        run = subprocess.run([sys.executable, BUILD, "--src", self.src, "--out", self.out, "--shipped", self.shipped,
                               "--stamps", os.path.join(self.tmp.name, "stamps.json"), "-j", "2"],
                              capture_output=True, text=True)
         return run.returncode, run.stdout + run.stderr
@@ -359,6 +360,21 @@ class Atlases(PipelineCase):
         self.assertEqual(code, 0, log)
         self.assertFalse(os.path.exists(os.path.join(self.out, atlas.INDEX)))
         self.assertTrue(os.path.exists(os.path.join(self.out, "dot_room.png")))
+
+    def test_the_shipped_root_leaves_out_the_loose_copies_of_what_lies_on_a_page(self):
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        shipped = sorted(os.listdir(self.shipped))
+        self.assertEqual(shipped, sorted(set(os.listdir(self.out)) - {"bar_room.png", "dot_room.png"}))
+        self.assertIn("atlas-room-1.png", shipped)
+        for name in shipped:
+            self.assertTrue(os.path.samefile(os.path.join(self.out, name), os.path.join(self.shipped, name)), name)
+        # Taken off the page, the pictures are shipped loose again; the page goes.
+        self.room(atlas="ATLAS = None", colour="P.RED")
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        self.assertEqual(sorted(os.listdir(self.shipped)), sorted(os.listdir(self.out)))
+        self.assertNotIn("atlas-room-1.png", os.listdir(self.shipped))
 
     def test_a_named_atlas_takes_the_pictures(self):
         self.room(atlas='ATLAS = "shared"', colour="P.RED")

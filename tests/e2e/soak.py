@@ -66,8 +66,10 @@ class Soak:
         for number, room in enumerate(ROUND):
             self.visit(room, refresh=number == 0, home=number == 1)
         start = self.figures("after the first round")
+        # Whole rounds, so that the end comes after the same rooms as the
+        # start: the texture cache keeps the rooms last left (its budget).
         number = 0
-        while self.changes < changes:
+        while self.changes < changes or number % len(ROUND) != len(ROUND) - 1:
             number += 1
             self.visit(ROUND[number % len(ROUND)], refresh=number % 7 == 0, home=number % 11 == 0)
         return cold, start, self.figures("at the end")

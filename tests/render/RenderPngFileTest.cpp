@@ -85,6 +85,24 @@ INSTANTIATE_TEST_SUITE_P(RenderBadFiles, RenderBadPng,
                                            BadFile{"not a PNG", "text.png", "this is not a picture", false},
                                            BadFile{"cut off halfway", "cut.png", nullptr, true}));
 
+// An empty image data chunk before the pixels' own: refused by name, and
+// the decoder never copies from a buffer it has not allocated.
+TEST_F(RenderPngFiles, AFileWhoseFirstImageDataIsEmptyIsRefusedByName) {
+    ASSERT_TRUE(writePng((dir_ / "whole.png").string(), solidImage(8, 8, {1, 2, 3, 255})));
+    std::ifstream in(dir_ / "whole.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    bytes.insert(idat - 4, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
+    writeBytes("hollow.png", bytes);
+    AssetRootScope root(dir_.string());
+    LogCapture logs;
+    EXPECT_FALSE(Pictures::shared().find("hollow.png").has_value());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("hollow.png"), std::string::npos) << logs.lines[0];
+    EXPECT_NE(logs.lines[0].find("image data chunk is empty"), std::string::npos) << logs.lines[0];
+}
+
 TEST_F(RenderPngFiles, PicturesAreTheAssetRootsPngFilesLoadedOnce) {
     ASSERT_TRUE(writePng((dir_ / "pot.png").string(), checker()));
     AssetRootScope root(dir_.string());

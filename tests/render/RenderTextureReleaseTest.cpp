@@ -1,7 +1,8 @@
 // Texture memory over a session: at a change of scene the textures nothing
-// alive uses any more are let go; what a screen preloaded stays while that
-// screen runs, what is kept stays for the run; a picture let go comes back
-// from its page or its file when it is shown again.
+// alive uses any more are let go beyond the kept budget (none, unless a
+// test gives one); what a screen preloaded stays while that screen runs,
+// what is kept stays for the run; a picture let go comes back from its page
+// or its file when it is shown again.
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,11 @@ protected:
         ASSERT_TRUE(writePng(file("d.png"), solidImage(3, 3, kBlue)));
         ASSERT_TRUE(writePng(file("e.png"), solidImage(5, 5, kBlue)));
         root_.emplace(folder_.path().string());
+        TextureCache::shared().setKeptBudget(0);
         drawFrame(); // the fixture's empty scene takes over
     }
     void TearDown() override {
+        TextureCache::shared().setKeptBudget(TextureCache::kDefaultKeptBudget);
         root_.reset();
         RenderTest::TearDown();
     }
@@ -85,6 +88,21 @@ TEST_F(RenderTextureRelease, LetsGoAtAChangeWhatOnlyTheOldSceneShowedAndShowsItA
     EXPECT_TRUE(near(windowPixel(15, 15), kGreen, 1)) << "b.png from its page, loaded again";
     EXPECT_TRUE(near(windowPixel(45, 15), kBlue, 1)) << "c.png from its file, loaded again";
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+TEST_F(RenderTextureRelease, WithinTheBudgetTheMostRecentlyUsedStayAndComingBackLoadsNothing) {
+    TextureCache::shared().setKeptBudget(kPage + kC);
+    change(next({"a.png", "c.png"}));
+    const Texture* page = Pictures::shared().find("a.png")->texture.get();
+    change(next({"d.png"}));
+    EXPECT_EQ(held(), kPage + kC + kD) << "the last screen's textures fit in the budget";
+    change(next({"b.png", "c.png"}));
+    EXPECT_EQ(Pictures::shared().find("b.png")->texture.get(), page) << "the page was not decoded again";
+    EXPECT_TRUE(near(windowPixel(15, 15), kGreen, 1));
+    change(next({"e.png"}));
+    EXPECT_EQ(held(), kPage + kC + kE) << "d.png, used longest ago, went";
+    change(next({}));
+    EXPECT_EQ(held(), kPage + kC) << "e.png, larger than the whole budget, goes; the older ones fit";
 }
 
 TEST_F(RenderTextureRelease, KeepsWhatALiveNodeShowsAndPicturesMadeInCode) {

@@ -13,8 +13,14 @@ pictures of each folder are also packed into that folder's texture atlas
 (wp/atlas.py), once the pictures are made; the atlas files are the
 pipeline's own and need no declaration.
 
+The root in --out holds every file, the pictures of the atlas pages as
+loose files too: the asset checks and tools read them, and the game falls
+back on them when a page cannot be had. The root that is shipped (--shipped:
+installed, and packed for the web) holds the same files as hard links but
+for those loose copies, which the game never reads while its pages load.
+
 usage: build.py --src assets --out build/assets --stamps build/asset-stamps.json
-                [--tool NAME=PATH ...] [-j N]
+                [--shipped build/assets-shipped] [--tool NAME=PATH ...] [-j N]
 """
 
 import argparse
@@ -55,7 +61,8 @@ def layout_job(path):
 
 def atlas_of(ctx, folder, module):
     """The atlas a source's pictures go into: its top folder under the
-    sources, unless the module says otherwise with ATLAS (None: no atlas)."""
+    sources, unless the module says otherwise with ATLAS (None: no atlas).
+    A job that names its own atlas (wp.jobs.Job.atlas) keeps it."""
     if hasattr(module, "ATLAS"):
         return module.ATLAS
     top = os.path.relpath(folder, ctx.src).split(os.sep)[0]
@@ -70,7 +77,8 @@ def jobs_of(path, ctx):
     module = wpjobs.load_module(path)
     found = module.jobs(ctx) if hasattr(module, "jobs") else []
     for job in found:
-        job.atlas = atlas_of(ctx, os.path.dirname(path), module)
+        if job.atlas is wpjobs.SOURCE_ATLAS:
+            job.atlas = atlas_of(ctx, os.path.dirname(path), module)
     return found
 
 
@@ -78,7 +86,7 @@ def add_atlases(declared, out_dir):
     """Adds the atlas jobs for the declared pictures that go into an atlas."""
     pictures = {}
     for job in declared.values():
-        if getattr(job, "atlas", None) and job.size:
+        if job.atlas and job.size:
             pictures.setdefault(job.atlas, []).append(job)
     for job in wpatlas.jobs(pictures, os.path.abspath(out_dir)):
         if job.name in declared:
@@ -113,6 +121,30 @@ def undeclared(jobs, catalog):
     return problems
 
 
+def ship(declared, out_dir, shipped_dir, generated=()):
+    """Makes `shipped_dir` hold, as hard links, the files of `out_dir` that
+    are shipped: every declared file but the loose copies of what lies on
+    an atlas page, and the `generated` files the build writes of them all.
+    Anything else in it is removed."""
+    os.makedirs(shipped_dir, exist_ok=True)
+    wanted = sorted((set(declared) - wpatlas.on_pages(declared.values())) | set(generated))
+    for name in wanted:
+        source, target = os.path.join(out_dir, name), os.path.join(shipped_dir, name)
+        if not os.path.exists(source):
+            continue  # failed: reported with the build
+        if os.path.exists(target) and os.path.samefile(source, target):
+            continue
+        tmp = os.path.join(shipped_dir, ".tmp-" + name)
+        if os.path.exists(tmp):
+            os.remove(tmp)
+        os.link(source, tmp)
+        os.replace(tmp, target)
+    keep = set(wanted)
+    for name in os.listdir(shipped_dir):
+        if name not in keep:
+            os.remove(os.path.join(shipped_dir, name))
+
+
 def _run(job, out_dir):
     target = os.path.join(out_dir, job.name)
     tmp = os.path.join(out_dir, ".tmp-" + job.name)  # keeps the extension the step looks at
@@ -131,6 +163,7 @@ def main():
     ap.add_argument("--src", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--stamps", required=True)
+    ap.add_argument("--shipped")
     ap.add_argument("--tool", action="append", default=[])
     ap.add_argument("-j", type=int, default=os.cpu_count() or 2)
     a = ap.parse_args()
@@ -196,6 +229,8 @@ def main():
     if wpsums.write(a.out):
         print(f"assets: {wpsums.SUMS} written", flush=True)
 
+    if a.shipped:
+        ship(declared, a.out, a.shipped, generated=[wpsums.SUMS])
     took = time.monotonic() - started
     print(f"assets: {len(declared)} files, {len(todo) - len(failed)} built, "
           f"{len(declared) - len(todo)} up to date, {took:.1f} s")

@@ -12,14 +12,18 @@ edge, so that linear filtering at a picture's border never reaches into its
 neighbour. One index, "pictures.atlas", lists every page and where each
 picture lies on it (format: docs/formats.md). The loose picture files stay in
 the root beside the pages: the tools read them, and the game falls back on
-them when a page cannot be had.
+them when a page cannot be had; the shipped root leaves them out (build.py).
 
 Pages are composed by rsvg-convert from the built pictures, at whole-pixel
-offsets and scale 1, which copies their pixels unchanged.
+offsets and scale 1, which copies their pixels unchanged, then compressed
+again by optipng, losslessly and keeping 8-bit RGBA: its search settles on
+rows without a filter for our pages, which makes them smaller and several
+times faster to decode than rsvg's rows, most of them Paeth-filtered.
 """
 
 import base64
 import os
+import subprocess
 
 from wp import jobs as wpjobs
 
@@ -210,9 +214,15 @@ def write_page(out, root, width, height, frames):
                             f'<use href="#p{i}" x="{ox}" y="{oy}"/></svg>')
     wpjobs.write_png(out, f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                           f'width="{width}" height="{height}"><defs>{"".join(defs)}</defs>{"".join(body)}</svg>')
+    subprocess.run(["optipng", "-quiet", "-o2", "-nx", "-strip", "all", out], check=True)
 
 
 # --- declaring the jobs ---------------------------------------------------------------
+
+def on_pages(jobs):
+    """The names of the pictures that the page jobs among `jobs` put on a page."""
+    return {name for job in jobs if job.step is write_page for name, *_ in job.args[3]}
+
 
 with open(os.path.abspath(__file__), "rb") as _own:
     _CODE = wpjobs.digest(_own.read())  # a change of the packing or the page remakes every page

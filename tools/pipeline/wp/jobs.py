@@ -19,8 +19,12 @@ from wp import names as wpnames
 _LIB = os.path.dirname(os.path.abspath(__file__))
 
 
+# A picture job's atlas when it names none: its source's (see build.py).
+SOURCE_ATLAS = object()
+
+
 class Job:
-    def __init__(self, name, kind, key, step, args, cost=1, size=None, after_pictures=False):
+    def __init__(self, name, kind, key, step, args, cost=1, size=None, after_pictures=False, atlas=SOURCE_ATLAS):
         self.name = file_of(name)
         self.kind = kind
         self.key = key
@@ -30,6 +34,7 @@ class Job:
         self.size = size  # a picture's (width, height), known before it is made
         self.after_pictures = after_pictures  # reads built pictures (atlas pages)
         self.source = None  # the source file that declared the job (set by the build)
+        self.atlas = atlas  # the atlas its picture goes into (None: none)
 
 
 def file_of(name):
@@ -93,9 +98,11 @@ def run_tool(out, argv):
 
 # --- declaring jobs (in the asset sources) -----------------------------------
 
-def picture(name, canvas):
+def picture(name, canvas, atlas=SOURCE_ATLAS):
+    """The picture drawn on `canvas`; on the atlas of its source, or on `atlas`."""
     text = canvas.svg()
-    return Job(name, "picture", digest("png", text), write_png, (text,), size=(canvas.width, canvas.height))
+    return Job(name, "picture", digest("png", text), write_png, (text,), size=(canvas.width, canvas.height),
+               atlas=atlas)
 
 
 def text_file(name, text, kind="text"):
