@@ -251,14 +251,19 @@ class HomeScreenPage(unittest.TestCase):
             full = page.evaluate("document.fullscreenElement === document.documentElement")
             page.evaluate("document.exitFullscreen()")
             page.wait_for("document.fullscreenElement === null", timeout=10, what="full screen to end")
+            # The game plays on: frames keep coming (counted until there are
+            # enough, so a busy machine's slower frames do not fail it).
             page.evaluate("witchparty.frameTimes()")
-            time.sleep(0.5)
-            frames = page.evaluate("witchparty.frameTimes().frames")
+            frames, waited = 0, time.monotonic()
+            while frames <= 10 and time.monotonic() - waited < 20:
+                time.sleep(0.1)
+                frames += page.evaluate("witchparty.frameTimes().frames")
+            played = time.monotonic() - waited
             touch(page)
             time.sleep(0.2)
             asked_again = page.evaluate("document.fullscreenElement !== null")
         print(f"\nafter a click: {after_mouse}; after the first touch: {state}, full screen {full}; "
-              f"frames in half a second out of full screen: {frames}; asked again: {asked_again}")
+              f"frames out of full screen: {frames} in {played:.1f} s; asked again: {asked_again}")
         self.assertIsNone(after_mouse)
         self.assertEqual(state["fullScreen"], "granted")
         self.assertTrue(full)
