@@ -19,17 +19,17 @@ struct alignas(std::max_align_t) Header {
 Header* headerOf(void* block) { return static_cast<Header*>(block) - 1; }
 
 struct Kept {
-    ~Kept() {
-        for (Header* block : blocks) std::free(block);
-    }
     std::mutex mutex;
     std::vector<Header*> blocks; // free, by capacity, smallest first
     std::size_t bytes = 0;
 };
 
+// Never destroyed: a preload may still be decoding on its thread while the
+// program exits, handing its blocks back after the statics made later than
+// its cache are gone.
 Kept& kept() {
-    static Kept instance;
-    return instance;
+    static Kept* const instance = new Kept;
+    return *instance;
 }
 
 void* fresh(std::size_t bytes) {

@@ -67,6 +67,17 @@ support::ProgramResult titleRun(std::vector<std::string> options) {
     return support::runProgram(argv, {}, "wait 2\nsounds -\nquit\n");
 }
 
+// The title reads the street's pages ahead on another thread; a run that
+// ends while one is still decoding ends cleanly (it once freed into the
+// decoder's memory after that memory was gone).
+TEST(RenderHeadlessRun, EndingWhileAPageIsDecodedAheadEndsCleanly) {
+    for (const char* wait : {"2", "2.2", "2.5"}) {
+        const auto run = support::runProgram({WP_HOST_PROGRAM, "--headless"}, {},
+                                             std::string("draw off\nwait ") + wait + "\nquit\n");
+        EXPECT_EQ(run.exitCode, 0) << "ended after " << wait << " s: " << run.err;
+    }
+}
+
 TEST(RenderHeadlessRun, DebugLinesOnlyWithVerbose) {
     const auto quiet = titleRun({});
     EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
