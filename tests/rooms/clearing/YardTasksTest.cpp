@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "YardFixture.h"
-#include "toolkit/GameOther.h"
 #include "toolkit/GameSoundManager.h"
 
 namespace yardtest {
@@ -199,29 +198,14 @@ TEST_F(Yard, TheLampBedIsDugThenFertilisedThenWatered) {
     expectCounted(1, yard::kLampDone);
 }
 
-// Where a piece of trash and the grown tree (or one of its cherries) are both drawn.
-int pointsOnTheTree(Node* piece) {
-    const Rect box = piece->boundingBox();
-    Node* tree = node(assets::kTreeNode);
-    std::vector<Node*> treeParts = tree->children();
-    treeParts.push_back(tree);
-    int shared = 0;
-    for (float x = box.minX(); x <= box.maxX(); x += 4) {
-        for (float y = box.minY(); y <= box.maxY(); y += 4) {
-            const Vec2 at = piece->parent()->convertToWorldSpace({x, y});
-            if (!GameOther::isDrawnAt(piece, at)) continue;
-            shared += std::any_of(treeParts.begin(), treeParts.end(),
-                                  [&](Node* part) { return GameOther::isDrawnAt(part, at); });
-        }
-    }
-    return shared;
-}
-
 TEST_F(Yard, TheTrashLiesClearOfTheTreeTheLampGrows) {
     tendLamp();
     ASSERT_TRUE(node(assets::kTreeNode)->isVisible());
+    Node* tree = node(assets::kTreeNode);
+    std::vector<Node*> treeParts = tree->children(); // its cherries
+    treeParts.push_back(tree);
     for (Node* piece : children(assets::kTrashNode)) {
-        EXPECT_EQ(pointsOnTheTree(piece), 0) << piece->name() << " is drawn over the tree";
+        EXPECT_EQ(pointsDrawnOver(piece, treeParts), 0) << piece->name() << " is drawn over the tree";
     }
 }
 
