@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/DrawnOverlap.h"
 #include "../../support/GameRun.h"
 #include "assets/clearing/names.h"
 #include "assets/sounds/names.h"
@@ -15,11 +16,11 @@
 #include "rooms/clearing/Room_Pintu.h"
 #include "rooms/clearing/YardRules.h"
 #include "shell/GameScene.h"
-#include "toolkit/GameOther.h"
 
 namespace yardtest {
 
 using namespace engine;
+using support::pointsDrawnOver;
 
 // The live yard and its parts.
 inline Room_Clearing* yard() { return dynamic_cast<Room_Clearing*>(GameScene::gameMediator); }
@@ -41,21 +42,6 @@ inline void expectCounted(int tasks, unsigned bit) {
     if (bit) {
         EXPECT_TRUE(yard()->doneFlags & bit);
     }
-}
-
-// How many points (4 apart) of `thing`'s picture are drawn where one of
-// `others` is drawn too.
-inline int pointsDrawnOver(Node* thing, const std::vector<Node*>& others) {
-    const Rect box = thing->boundingBox();
-    int shared = 0;
-    for (float x = box.minX(); x <= box.maxX(); x += 4) {
-        for (float y = box.minY(); y <= box.maxY(); y += 4) {
-            const Vec2 at = thing->parent()->convertToWorldSpace({x, y});
-            if (!GameOther::isDrawnAt(thing, at)) continue;
-            shared += std::any_of(others.begin(), others.end(), [&](Node* o) { return GameOther::isDrawnAt(o, at); });
-        }
-    }
-    return shared;
 }
 
 class YardRun : public support::GameRun {
