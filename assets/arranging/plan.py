@@ -9,7 +9,10 @@ the built layouts against them.
 
 from arranging import names as N
 
-SEATS = (262, 512, 762)      # x of the three places at the table, left to right
+SEATS = (262, 512, 762)      # x of the three chairs (and guests) at the table, left to right
+# x of the three place settings: the first stands in far enough for its cup
+# and glass to show beside the open rack (x >= RACK_W), the last as far in.
+SETTINGS = (307, 512, 717)
 TABLE_TOP = 300              # y of the middle of the table top (from 270 to 330)
 ROOM_DROP = 123              # the table layout settles this far once decorating is done
 
@@ -38,8 +41,12 @@ class Group:
         return name if block == 0 else f"{name}_{block + 1}"
 
 
-def _seats(dx, y):
-    return tuple((x + dx, y) for x in SEATS)
+def _seats(dx, y, xs=SEATS):
+    return tuple((x + dx, y) for x in xs)
+
+
+def _settings(dx, y):
+    return _seats(dx, y, SETTINGS)
 
 
 def _names(kind, plural):
@@ -52,17 +59,17 @@ def _names(kind, plural):
 GROUPS = [
     Group(_names("Flower", "Flowers"), "scenery", ((966, 236), (640, 362)),
           (524, 531), (530, 537)),
-    Group(_names("Knife", "Knives"), "table", _seats(74, TABLE_TOP - 24),
+    Group(_names("Knife", "Knives"), "table", _settings(74, TABLE_TOP - 24),
           (570, 577, 584), (576, 583, 590)),
-    Group(_names("Fork", "Forks"), "table", _seats(-78, TABLE_TOP - 24),
+    Group(_names("Fork", "Forks"), "table", _settings(-78, TABLE_TOP - 24),
           (592, 599, 606), (598, 605, 612)),
-    Group(_names("Spoon", "Spoons"), "table", _seats(102, TABLE_TOP - 24),
+    Group(_names("Spoon", "Spoons"), "table", _settings(102, TABLE_TOP - 24),
           (614, 621, 628), (620, 627, 634)),
-    Group(_names("Cup", "Cups"), "table", _seats(-40, TABLE_TOP + 18),
+    Group(_names("Cup", "Cups"), "table", _settings(-40, TABLE_TOP + 18),
           (658, 665, 672), (664, 671, 678)),
-    Group(_names("Plate", "Plates"), "table", _seats(0, TABLE_TOP - 4),
+    Group(_names("Plate", "Plates"), "table", _settings(0, TABLE_TOP - 4),
           (636, 643, 650), (642, 649, 656)),
-    Group(_names("Goblet", "Goblets"), "table", _seats(44, TABLE_TOP + 22),
+    Group(_names("Goblet", "Goblets"), "table", _settings(44, TABLE_TOP + 22),
           (680, 685, 690), (684, 689, 694)),
     Group(_names("Cloth", "Cloths"), "table", ((512, 150),), (563,), (569,)),
     Group(_names("Chair", "Chairs"), "table", _seats(0, 240),

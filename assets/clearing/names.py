@@ -63,6 +63,8 @@ kTaskBarStarPiece = picture("xingguang_clearing.png")
 # ---- the nodes of "clearing.csb" the room looks up ---------------------------------------
 kChairHeapNode = kYardLayout.node("yizi2_clearing")
 kTableHeapNode = kYardLayout.node("zhuozi2_clearing")
+kChairNode = kYardLayout.node("yizi_clearing")
+kTableNode = kYardLayout.node("zhuozi_clearing")
 kLampBedNode = kYardLayout.node("deng1_clearing")
 kDugBedNode = kYardLayout.node("deng1_wa_clearing")
 kFertilisedBedNode = kYardLayout.node("deng1_fei_clearing")

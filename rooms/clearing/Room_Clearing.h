@@ -100,7 +100,7 @@ public:
     engine::Sprite* createLajiArrow(engine::Vec2 p);
     // Such an arrow pointing at `thing` (a child of the layout root, or of a
     // group that shares its frame), named after it.
-    engine::Sprite* arrowOn(engine::Node* thing);
+    engine::Sprite* arrowOn(engine::Node* thing, const std::vector<engine::Node*>& keepClear = {});
     void setLajiArrowVisiable(bool visible);
     // The hint arrow: 0 the lamp, 1 the leaf pile, 2 the mud.
     void setFuncArrow(int index);

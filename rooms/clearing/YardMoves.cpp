@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "assets/clearing/names.h"
 #include "assets/toolkit/names.h"
@@ -18,6 +20,12 @@
 using namespace engine;
 
 namespace {
+
+float overlapArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > 0 && h > 0 ? w * h : 0;
+}
 
 // The arrows' turns, the first preferred: pointing up left (its tail down
 // right), up right, down left, down right.
@@ -125,7 +133,7 @@ Sprite* Room_Clearing::createLajiArrow(Vec2 p) {
     return arrow;
 }
 
-Sprite* Room_Clearing::arrowOn(Node* thing) {
+Sprite* Room_Clearing::arrowOn(Node* thing, const std::vector<Node*>& keepClear) {
     // Its tip a little off the thing's middle, towards the corner the arrow
     // comes from: on even a thin thing, which stays in sight by the arrow's head.
     const Size s = thing->contentSize();
@@ -134,23 +142,36 @@ Sprite* Room_Clearing::arrowOn(Node* thing) {
     arrow->setName(thing->name());
     // It comes from down right, pointing up left; else from whichever
     // corner keeps it whole in the window once the yard has zoomed (by an
-    // edge it would run out of the window).
+    // edge it would run out of the window), and of those the one that
+    // covers least of `keepClear`.
     const Size window = Stage::shared().windowSize();
     const float grown = (arrow->scale() + 0.2f) / arrow->scale(); // at the top of its pulse
-    for (const float turn : kArrowTurns) {
+    const auto place = [&](float turn) {
         const float r = turn * std::numbers::pi_v<float> / 180;
         // Turned clockwise, it points along (cos, -sin); its tail lies the other way.
         const Vec2 tail{-std::cos(r), std::sin(r)};
         arrow->setRotation(turn);
         arrow->setPosition(thing->position() + Vec2{tail.x > 0 ? inset : -inset, tail.y > 0 ? inset : -inset});
+    };
+    const auto covered = [&] {
+        float area = 0;
+        for (Node* other : keepClear) area += overlapArea(arrow->boundingBox(), other->boundingBox());
+        return area;
+    };
+    std::optional<float> best;
+    float bestCovered = 0;
+    for (const float turn : kArrowTurns) {
+        place(turn);
         const Rect whole = boxInView(arrow, grown);
-        if (whole.minX() >= 0 && whole.minY() >= 0 && whole.maxX() <= window.width && whole.maxY() <= window.height) {
-            return arrow;
+        const bool fits =
+            whole.minX() >= 0 && whole.minY() >= 0 && whole.maxX() <= window.width && whole.maxY() <= window.height;
+        if (fits && (!best || covered() < bestCovered)) {
+            best = turn;
+            bestCovered = covered();
         }
     }
     // None fits: the first, as it always was.
-    arrow->setRotation(kArrowTurns[0]);
-    arrow->setPosition(thing->position() + Vec2{inset, -inset});
+    place(best.value_or(kArrowTurns[0]));
     return arrow;
 }
 
@@ -181,7 +202,7 @@ void Room_Clearing::zangdongxiStartFunc() {
     bgMove(0.3f, -(_node->contentSize().width * _node->scaleX()) * 0.5f, 0); // first: the arrows fit its view
     if (Node* dirt = yardChild(assets::kDirtNode)) {
         for (Node* spot : dirt->children()) {
-            dirtArrows.emplace_back(arrowOn(spot));
+            dirtArrows.emplace_back(arrowOn(spot, {yardChild(assets::kChairNode), yardChild(assets::kTableNode)}));
         }
     }
     _funcIndex = yard::kDirtTask;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "../../support/DrawnOverlap.h"
 #include "ArrangingRoom.h"
 #include "engine/base/Log.h"
 #include "shell/StartScene.h"
@@ -262,6 +263,19 @@ TEST_F(Decorating, ATreeVariantReplacesTheWholeTree) {
     dropVariant(5, decoration("shu", 487)->children().front());
     EXPECT_EQ(shown("shu"), (std::vector<int>{491}));
     EXPECT_EQ(decoration("shu", 491)->name(), "shu5");
+}
+
+TEST_F(Decorating, TheOpenRackLeavesTheFirstPlacesCupAndGlassInView) {
+    placeAll();
+    tap(middleOf(decoration("cafeibei", 665))); // the guide's cup opens the rack
+    app_->step(frames(2.2));
+    engine::Node* panel = room_->rack()->childByName("jiazi_buzhi");
+    ASSERT_NE(panel, nullptr);
+    for (engine::Node* thing : {decoration("cafeibei", 658), decoration("gaojiaobei", 680)}) {
+        // At most the rim of the coarse hit masks touches (under 5 %).
+        const int drawn = support::pointsDrawnOver(thing, {thing});
+        EXPECT_LT(support::pointsDrawnOver(thing, {panel}) * 20, drawn) << thing->name() << " is under the rack";
+    }
 }
 
 TEST_F(Decorating, TheCrossTouchedTwiceStillBringsTheRackBack) {

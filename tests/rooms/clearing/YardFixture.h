@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/DrawnOverlap.h"
 #include "../../support/GameRun.h"
 #include "assets/clearing/names.h"
 #include "assets/sounds/names.h"
@@ -19,6 +20,7 @@
 namespace yardtest {
 
 using namespace engine;
+using support::pointsDrawnOver;
 
 // The live yard and its parts.
 inline Room_Clearing* yard() { return dynamic_cast<Room_Clearing*>(GameScene::gameMediator); }

@@ -97,6 +97,13 @@ TEST_F(Yard, AToolThatCameInIsShownItsWayUntilItIsPickedUp) {
     app_->step();
 }
 
+TEST_F(Yard, TheLampToolsHandStartsClearOfTheTrash) {
+    touch(node(assets::kLampBedNode), 1.2);
+    Node* hand = slidingHand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(pointsDrawnOver(hand, children(assets::kTrashNode)), 0) << "the hand starts on a piece of trash";
+}
+
 TEST_F(Yard, NoHandShowsTheWayWhileSomethingIsHeld) {
     Node* piece = children(assets::kTrashNode)[0];
     app_->touchDown(middleOf(piece)); // the box slides in while the piece is held

@@ -72,6 +72,19 @@ protected:
     static std::vector<Node*> spots() { return children(assets::kDirtNode); }
 };
 
+TEST_F(Dirt, ItsArrowsLeaveTheChairAndTheTableInView) {
+    // Of the furniture's drawn points, those an arrow is drawn over.
+    std::vector<Node*> arrows;
+    for (const auto& arrow : yard()->dirtArrows) arrows.push_back(arrow.get());
+    ASSERT_EQ(arrows.size(), 5u);
+    for (const char* name : {assets::kChairNode, assets::kTableNode}) {
+        Node* furniture = node(name);
+        const int drawn = pointsDrawnOver(furniture, {furniture});
+        const int covered = pointsDrawnOver(furniture, arrows);
+        EXPECT_LT(covered * 5, drawn) << name << " is more than a fifth under the arrows";
+    }
+}
+
 TEST_F(Dirt, FiveSpotsAreSprayedOnceEachThenTheClothWipesThemOff) {
     EXPECT_EQ(Room_Clearing::_funcIndex, yard::kDirtTask);
     ASSERT_EQ(yard()->dirtArrows.size(), 5u);
@@ -196,6 +209,17 @@ TEST_F(Yard, TheLampBedIsDugThenFertilisedThenWatered) {
     EXPECT_EQ(Room_Clearing::_funcIndex, yard::kLampSpell);
     wait(kSpell);
     expectCounted(1, yard::kLampDone);
+}
+
+TEST_F(Yard, TheTrashLiesClearOfTheTreeTheLampGrows) {
+    tendLamp();
+    ASSERT_TRUE(node(assets::kTreeNode)->isVisible());
+    Node* tree = node(assets::kTreeNode);
+    std::vector<Node*> treeParts = tree->children(); // its cherries
+    treeParts.push_back(tree);
+    for (Node* piece : children(assets::kTrashNode)) {
+        EXPECT_EQ(pointsDrawnOver(piece, treeParts), 0) << piece->name() << " is drawn over the tree";
+    }
 }
 
 // ---- the river -----------------------------------------------------------------------------
