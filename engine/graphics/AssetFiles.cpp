@@ -1,13 +1,10 @@
 #include "engine/graphics/AssetFiles.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/AssetRoot.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeFile.h"
 
 namespace engine {
 
@@ -31,14 +28,10 @@ bool assetExists(const std::string& name) {
 std::optional<std::string> readAssetText(const std::string& name, const char* tag) {
     auto path = assetPath(root(), name, tag);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        log(LogPriority::Warning, tag, "\"%s\": cannot open: %s", path->c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    auto text = readWholeFile(*path, error);
+    if (!text) log(LogPriority::Warning, tag, "\"%s\": %s", path->c_str(), error.c_str());
+    return text;
 }
 
 std::optional<Image> readPngAsset(const std::string& name) {

@@ -1,11 +1,9 @@
 #include "engine/graphics/PagePreloads.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "engine/base/AssetRoot.h"
+#include "engine/base/WholeFile.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/PngCodec.h"
 
@@ -16,11 +14,9 @@ namespace {
 // The decoded file, or nullopt; nothing is logged here (another thread):
 // a file that fails is loaded again the usual way, which logs.
 std::optional<Image> decodeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
-    return png::decode(bytes, error);
+    const auto bytes = readWholeFile(path, error);
+    return bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
 }
 
 #ifdef __EMSCRIPTEN__

@@ -1,12 +1,8 @@
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeFile.h"
 #include "engine/graphics/PngCodec.h"
 
 namespace engine {
@@ -14,10 +10,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "png";
-
-struct CloseFile {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
 
 } // namespace
 
@@ -28,22 +20,13 @@ std::optional<std::string> png::sizeProblem(long width, long height) {
 }
 
 std::optional<Image> readPng(const std::string& path) {
-    std::unique_ptr<FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        log(LogPriority::Warning, kTag, "\"%s\": cannot open: %s", path.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[64 * 1024];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    if (std::ferror(file.get())) {
-        log(LogPriority::Warning, kTag, "\"%s\": cannot be read: %s", path.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
     std::string error;
-    std::optional<Image> image = png::decode(bytes, error);
+    const auto bytes = readWholeFile(path, error);
+    if (!bytes) {
+        log(LogPriority::Warning, kTag, "\"%s\": %s", path.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    std::optional<Image> image = png::decode(asBytes(*bytes), error);
     if (!image) log(LogPriority::Warning, kTag, "\"%s\": not a readable PNG: %s", path.c_str(), error.c_str());
     return image;
 }

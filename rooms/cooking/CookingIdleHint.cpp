@@ -31,10 +31,7 @@ void Room_Cooking::showWhatIsNext() {
             next = rootChild(place);
             break;
         }
-        if (!next && GameOther::_dangaoCount > 0 && GameOther::_bingjilingCount > 0 && GameOther::_quqiCount > 0 &&
-            GameOther::_guozhCount > 0 && GameOther::_chayeCount > 0) {
-            next = MenuLayer::backMenuSprite;
-        }
+        if (!next && everyFoodMade()) next = MenuLayer::backMenuSprite;
     } else if (isShown(_cookieNode)) {
         // The tins came in and none is chosen yet.
         bool chosen = false;

@@ -259,12 +259,14 @@ void Room_Cooking::landFoodsOnTheirWay() {
     }
 }
 
+bool Room_Cooking::everyFoodMade() {
+    return GameOther::_dangaoCount > 0 && GameOther::_bingjilingCount > 0 && GameOther::_quqiCount > 0 &&
+           GameOther::_guozhCount > 0 && GameOther::_chayeCount > 0;
+}
+
 void Room_Cooking::handOff() {
     landFoodsOnTheirWay();
-    if (GameOther::_dangaoCount > 0 && GameOther::_bingjilingCount > 0 && GameOther::_quqiCount > 0 &&
-        GameOther::_guozhCount > 0 && GameOther::_chayeCount > 0) {
-        StartScene::isFoodEnough = true; // never set back here
-    }
+    if (everyFoodMade()) StartScene::isFoodEnough = true; // never set back here
     StartScene::dangaoNodeVector.clear();
     StartScene::bingganNodeVector.clear();
     StartScene::bingjilingNodeVector.clear();

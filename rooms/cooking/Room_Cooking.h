@@ -197,6 +197,8 @@ private:
     engine::Vec2 bladePoint(engine::Touch* touch) const;
     // Counts one more food of a kind, up to 9.
     static void countFood(int& counter);
+    // Whether each of the five foods has been made at least once.
+    static bool everyFoodMade();
     // After `after` s at the table with no recipe chosen, a hand taps the
     // first food not made yet (showWhatIsNext).
     void hintNextFood(double after);
