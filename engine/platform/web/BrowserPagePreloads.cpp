@@ -19,8 +19,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "picture";
-// The browser's rows a band: its decoder crops the picture into bands before it knows
-// the width, so they are counted for the widest page (2048 pixels).
+// Rows a band: the browser crops the decoded picture into bands before we know
+// its width, so they are counted for the widest page (2048 pixels).
 constexpr int kBandRows = static_cast<int>(PagePreloads::kBytesPerFrame / (2048 * 4));
 
 } // namespace

@@ -14,30 +14,32 @@ mergeInto(LibraryManager.library, {
     var number = wpPictures.next++;
     var decode = wpPictures.decodes[number] = {state: 0, width: 0, height: 0, bands: []};
     var options = {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'};
-    var closeAll = function (pictures) { pictures.forEach(function (p) { p.close(); }); };
-    var bytes;
+    // A file that cannot be read, or a browser without createImageBitmap or
+    // its options, throws here: the file is then read the usual way.
     try {
-      bytes = FS.readFile(UTF8ToString(path));
+      var bytes = FS.readFile(UTF8ToString(path));
+      createImageBitmap(new Blob([bytes], {type: 'image/png'}), options).then(function (whole) {
+        var crops = [];
+        for (var row = 0; row < whole.height; row += bandRows) {
+          crops.push(createImageBitmap(whole, 0, row, whole.width, Math.min(bandRows, whole.height - row), options));
+        }
+        return Promise.all(crops).then(function (bands) {
+          decode.width = whole.width;
+          decode.height = whole.height;
+          whole.close();
+          if (wpPictures.decodes[number] !== decode) { // forgotten meanwhile
+            bands.forEach(function (band) { band.close(); });
+            return;
+          }
+          decode.bands = bands;
+          decode.state = 1;
+        });
+      }).catch(function () {
+        decode.state = -1;
+      });
     } catch (error) {
       decode.state = -1;
-      return number;
     }
-    createImageBitmap(new Blob([bytes], {type: 'image/png'}), options).then(function (whole) {
-      var crops = [];
-      for (var row = 0; row < whole.height; row += bandRows) {
-        crops.push(createImageBitmap(whole, 0, row, whole.width, Math.min(bandRows, whole.height - row), options));
-      }
-      return Promise.all(crops).then(function (bands) {
-        decode.width = whole.width;
-        decode.height = whole.height;
-        whole.close();
-        if (wpPictures.decodes[number] !== decode) return closeAll(bands); // forgotten meanwhile
-        decode.bands = bands;
-        decode.state = 1;
-      });
-    }).catch(function () {
-      decode.state = -1;
-    });
     return number;
   },
 
