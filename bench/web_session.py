@@ -20,7 +20,8 @@ alternating, --runs times each: a page built before a change and one built
 after, measured in the same run.
 
 Usage: bench/web_session.py [--page build-web/www] [--page OTHER] [--runs 3]
-(build the page first: cmake --workflow --preset web).
+(build the page first: cmake --workflow --preset web; the places come from
+the desktop program, build/witchparty or $WITCHPARTY).
 """
 
 import argparse
