@@ -98,6 +98,18 @@
     });
   }
 
+  // Fetched while the big files come, so that they run at once when those
+  // have come (runScripts then finds them fetched).
+  function preloadScripts() {
+    SCRIPTS.forEach(function (name) {
+      var link = document.createElement('link');
+      link.rel = 'preload';
+      link.as = 'script';
+      link.href = name;
+      document.head.appendChild(link);
+    });
+  }
+
   function downloadFailed(error) {
     witchparty.downloadProblem = String(error && error.message || error);
     // The other download ends too: trying again starts each that had not come.
@@ -147,4 +159,5 @@
   };
   document.getElementById('try-again').addEventListener('click', load);
   load();
+  preloadScripts();
 })();

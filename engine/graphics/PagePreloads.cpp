@@ -19,11 +19,7 @@ std::optional<Image> decodeFile(const std::string& path) {
     return bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
 }
 
-#ifdef __EMSCRIPTEN__
-constexpr auto kDecoding = std::launch::deferred; // no threads: decoded when first waited for
-#else
 constexpr auto kDecoding = std::launch::async;
-#endif
 
 bool ready(const std::future<std::optional<Image>>& pixels) {
     return pixels.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;

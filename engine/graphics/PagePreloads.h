@@ -4,9 +4,10 @@
 // (TextureCache::preload). On the desktop the files decode on another
 // thread, one after another: the next once the last is on the GPU, so that
 // one page's pixels at a time keep the session's memory within its budget.
-// In a browser, without threads, a file decodes at a frame's end. Either way a frame then sends at most kBytesPerFrame of pixels to
-// the GPU, so the frames of the zoom into a house carry the work and the
-// frame that builds the room finds its pages ready.
+// A frame then sends at most kBytesPerFrame of pixels to the GPU, so the
+// frames of the zoom into a house carry the work and the frame that builds
+// the room finds its pages ready. In a browser, without threads, the
+// browser's own decoder does it (engine/platform/web/BrowserPagePreloads.h).
 
 #include <cstddef>
 #include <future>
@@ -18,6 +19,9 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPagePreloads.h"
+#else
 namespace engine {
 
 class PagePreloads {
@@ -57,3 +61,4 @@ private:
 };
 
 } // namespace engine
+#endif

@@ -134,14 +134,7 @@ bool Texture::makeName() {
             }
             image_ = std::move(*again);
         }
-        GLuint n = 0;
-        glGenTextures(1, &n);
-        glName_ = n;
-        glBindTexture(GL_TEXTURE_2D, n);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        makeGlTexture();
         if (renderTarget_) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
@@ -149,6 +142,31 @@ bool Texture::makeName() {
         partsFrom_ = -1;
     }
     return glName_ != 0;
+}
+
+void Texture::makeGlTexture() {
+    GLuint n = 0;
+    glGenTextures(1, &n);
+    glName_ = n;
+    glBindTexture(GL_TEXTURE_2D, n);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Texture* Texture::createFilledOnGpu(const std::string& file, int width, int height) {
+    if (gpu::generation() == 0 || width <= 0 || height <= 0) return nullptr;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width > largest || height > largest) return nullptr;
+    auto* t = new Texture(width, height, file);
+    t->fromFile_ = true;
+    t->generation_ = gpu::generation();
+    t->makeGlTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    t->stale_ = false;
+    return autoreleased(t);
 }
 
 std::uint32_t Texture::glName() {

@@ -40,6 +40,12 @@ public:
     // A texture drawn into on the GPU only (render textures): it has no
     // pixels in memory, and its content is lost with the context.
     static Texture* createRenderTarget(int width, int height);
+    // A picture file's texture whose pixels reach the GPU by other means (the
+    // browser's own decoder, a band at a time): its GL texture is made now,
+    // bound, with the file's size and no pixels yet, and it holds none in
+    // memory. Null without a current context or when the GPU cannot hold that
+    // size (the caller then loads the file the usual way). A new context reads the file again.
+    static Texture* createFilledOnGpu(const std::string& file, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -97,6 +103,8 @@ private:
     // Makes the GL texture for the current context if it has none (reading
     // a picture file's pixels again for a new one); false when it cannot.
     bool makeName();
+    // A new GL texture, bound, with the filters and wrapping every texture draws with.
+    void makeGlTexture();
     void uploadAll();
     void uploadRows();
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/graphics/Premultiply.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
@@ -71,6 +72,26 @@ TEST_F(RenderPreload, APreloadedFileIsDecodedAndSentOverFramesAndTheCacheHandsIt
     ASSERT_NE(texture, nullptr);
     show(texture);
     expectBands();
+}
+
+// As the browser's decoder fills one (engine/platform/web/): made empty and
+// bound, its rows sent by other means, premultiplied; past the GPU's limit, none.
+TEST_F(RenderPreload, ATextureFilledOnTheGpuByOtherMeansDrawsWhatWasSent) {
+    auto pixels = readPngAsset("rows.png");
+    ASSERT_TRUE(pixels);
+    premultiply(pixels->rgba.data(), pixels->rgba.data(), pixels->rgba.size() / 4);
+    Ptr<Texture> filled = Texture::createFilledOnGpu("rows.png", 4, 6);
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->pixelBytes(), 0u);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 3, GL_RGBA, GL_UNSIGNED_BYTE, pixels->rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 3, 4, 3, GL_RGBA, GL_UNSIGNED_BYTE, pixels->rgba.data() + 3 * 4 * 4);
+    show(filled.get());
+    expectBands();
+
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    EXPECT_FALSE(Texture::createFilledOnGpu("rows.png", largest + 1, 1));
 }
 
 TEST_F(RenderPreload, AFileAskedForWhileUnderWayIsWaitedForAndOneThatDoesNotDecodeLoadsTheUsualWay) {

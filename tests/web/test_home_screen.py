@@ -191,10 +191,14 @@ class HomeScreenPage(unittest.TestCase):
             slow(page)
             page.navigate(server.url)
             figures = []
-            while not page.evaluate("witchparty.running"):
+            while True:
+                running = page.evaluate("witchparty.running")
+                # Once running, the loading screen is hidden with the last figure it showed.
                 figure = page.evaluate("document.getElementById('figure').textContent")
                 if figure and figure not in figures:
                     figures.append(figure)
+                if running:
+                    break
                 time.sleep(0.1)
             print(f"\nthe loading figure: {figures}")
             shares = [int(f.split(" %")[0]) for f in figures if " %" in f]
