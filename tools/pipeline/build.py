@@ -11,7 +11,9 @@ one recorded in the stamp file, or when it is missing; files that no source
 declares any more are removed. Jobs run in parallel worker processes. The
 pictures of each folder are also packed into that folder's texture atlas
 (wp/atlas.py), once the pictures are made; the atlas files are the
-pipeline's own and need no declaration.
+pipeline's own and need no declaration. What the page jobs found (which
+pages are kept as palettes, and the figures of the check) is written to a
+report beside the stamps (wp/report.py).
 
 The root in --out holds every file, the pictures of the atlas pages as
 loose files too: the asset checks and tools read them, and the game falls
@@ -38,6 +40,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wp import atlas as wpatlas  # noqa: E402
 from wp import jobs as wpjobs  # noqa: E402
 from wp import names as wpnames  # noqa: E402
+from wp import report as wpreport  # noqa: E402
 from wp import sums as wpsums  # noqa: E402
 
 LAYOUT_COMPILER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "layoutc.py")
@@ -149,13 +152,13 @@ def _run(job, out_dir):
     target = os.path.join(out_dir, job.name)
     tmp = os.path.join(out_dir, ".tmp-" + job.name)  # keeps the extension the step looks at
     try:
-        job.step(tmp, *job.args)
+        found = job.step(tmp, *job.args)
         os.replace(tmp, target)
     except BaseException:
         if os.path.exists(tmp):
             os.remove(tmp)
         raise
-    return job.name
+    return found
 
 
 def main():
@@ -190,6 +193,10 @@ def main():
     except (OSError, ValueError):
         stamps = {}
 
+    report_folder = wpreport.folder_of(a.stamps)
+    reports = {name: r for name, r in wpreport.load(report_folder).items()
+               if name in declared and declared[name].reports}
+
     gone = sorted(set(stamps) - set(declared))
     for name in gone:
         try:
@@ -200,7 +207,8 @@ def main():
         print(f"assets: removed {name}")
 
     todo = [j for j in declared.values()
-            if stamps.get(j.name) != j.key or not os.path.exists(os.path.join(a.out, j.name))]
+            if stamps.get(j.name) != j.key or not os.path.exists(os.path.join(a.out, j.name))
+            or (j.reports and j.name not in reports)]
     todo.sort(key=lambda j: (-j.cost, j.name))
     failed = []
     if todo:
@@ -214,18 +222,22 @@ def main():
                     job = futures[fut]
                     done += 1
                     try:
-                        fut.result()
+                        found = fut.result()
                         stamps[job.name] = job.key
+                        if job.reports:
+                            reports[job.name] = found
                         print(f"[{done:>{width}}/{len(todo)}] {job.kind:8} {job.name}", flush=True)
                     except Exception as e:  # one broken source must not hide the others
                         failed.append(job.name)
                         stamps.pop(job.name, None)
+                        reports.pop(job.name, None)
                         print(f"[{done:>{width}}/{len(todo)}] FAILED {job.name}: {e}", flush=True)
     if todo or gone:
         with open(a.stamps + ".part", "w") as f:
             json.dump(stamps, f, indent=0, sort_keys=True)
         os.replace(a.stamps + ".part", a.stamps)
 
+    wpreport.write(report_folder, reports)
     if wpsums.write(a.out):
         print(f"assets: {wpsums.SUMS} written", flush=True)
 
