@@ -1,8 +1,8 @@
 """Palette quantisation of the atlas pages, kept only where it cannot be seen.
 
 A page is quantised to 256 colours by pngquant; the quantised copy replaces
-the full-colour page only when it passes a check against it, and otherwise
-the page stays full colour. The check:
+the full-colour page only when it passes a check against it and is
+smaller, and otherwise the page stays full colour. The check:
 
 - PSNR of the colour as it is shown (premultiplied by its alpha) and of the
   alpha, each at least PSNR_MIN dB;
@@ -134,8 +134,9 @@ def quantise_page(page):
         _quantise(page, candidate)
         report = judge(page, candidate)
         report["full_size"] = os.path.getsize(page)
-        report["quantised"] = report["passes"]
-        if report["passes"]:
+        # A palette page is kept only where it passes, and is smaller.
+        report["quantised"] = report["passes"] and os.path.getsize(candidate) < report["full_size"]
+        if report["quantised"]:
             report["size"] = os.path.getsize(candidate)
             os.replace(candidate, page)
         else:
