@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/graphics/Premultiply.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -48,6 +49,27 @@ TEST_F(RenderPngFiles, WritesAndReadsBackEveryPixelWithAlpha) {
     EXPECT_EQ(read->height, 2);
     EXPECT_EQ(read->rgba, checker().rgba);
     EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"a.png"}) << "no temporary file is left";
+}
+
+// A palette page, as the pipeline writes them (and fuzz/corpus/png holds):
+// 2 x 2 pixels of a four-colour palette whose transparency chunk gives the
+// first three entries alpha 128, 255 and 0, the fourth none (opaque).
+TEST_F(RenderPngFiles, APalettePageWithTransparencyReadsAsItsColoursAndPremultipliesThem) {
+    const std::string palettePage(
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x02\x08\x03\x00\x00\x00\x45\x68\xfd"
+        "\x16\x00\x00\x00\x0cPLTE\xc8\x64\x32\x00\x00\xff\x0a\x14\x1e\xff\xff\xff\xf9\xff\x70\x6d\x00\x00\x00"
+        "\x03tRNS\x80\xff\x00\x88\x67\x22\x2c\x00\x00\x00\x0eIDAT\x78\xda\x63\x60\x60\x64\x60\x62\x06\x00\x00"
+        "\x11\x00\x07\x83\xca\x64\x64\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+        110);
+    writeBytes("palette.png", palettePage);
+    auto read = readPng((dir_ / "palette.png").string());
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->width, 2);
+    ASSERT_EQ(read->height, 2);
+    EXPECT_EQ(read->rgba, (std::vector<std::uint8_t>{200, 100, 50, 128, 0, 0, 255, 255, 10, 20, 30, 0, 255, 255, 255, 255}));
+    std::vector<std::uint8_t> shown(read->rgba.size());
+    premultiply(read->rgba.data(), shown.data(), 4);
+    EXPECT_EQ(shown, (std::vector<std::uint8_t>{100, 50, 25, 128, 0, 0, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255}));
 }
 
 struct BadFile {
