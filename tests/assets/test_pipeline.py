@@ -356,18 +356,19 @@ class Atlases(PipelineCase):
         self.assertEqual(sorted(os.listdir(self.shipped)), sorted(os.listdir(self.out)))
         self.assertNotIn("atlas-room-1.png", os.listdir(self.shipped))
 
-    def test_every_page_is_reported_and_a_lost_report_makes_the_page_again(self):
+    def test_pages_and_loose_pictures_are_reported_and_a_lost_report_makes_them_again(self):
         code, log = self.build()
         self.assertEqual(code, 0, log)
         folder = os.path.join(self.tmp.name, report.REPORT_FOLDER)
-        with open(os.path.join(folder, "pages.txt")) as f:
-            lines = f.read().splitlines()
-        self.assertEqual(lines[1].split()[:2], ["atlas-room-1.png", "palette"], lines)
+        with open(os.path.join(folder, "palettes.txt")) as f:
+            kept = {line.split()[0]: line.split()[1] for line in f.read().splitlines()[1:-2]}
+        # The page and the picture shipped loose ("things": ATLAS = None); not the copies on the page.
+        self.assertEqual(kept, {"atlas-room-1.png": "palette", "dot.png": "palette"})
         with open(os.path.join(self.out, "atlas-room-1.png"), "rb") as f:
             first = f.read()
-        os.remove(os.path.join(folder, "pages.json"))
+        os.remove(os.path.join(folder, "palettes.json"))
         code, log = self.build()
-        self.assertEqual((code, self.built(log)), (0, ["atlas-room-1.png"]), log)
+        self.assertEqual((code, self.built(log)), (0, ["atlas-room-1.png", "dot.png"]), log)
         with open(os.path.join(self.out, "atlas-room-1.png"), "rb") as f:
             self.assertEqual(f.read(), first, "made again, byte for byte the same")
 
@@ -467,6 +468,15 @@ class Quantising(unittest.TestCase):
         # Half-transparent and fully transparent pixels stay so.
         self.assertEqual(after[3::4].count(0), before[3::4].count(0))
         self.assertEqual(after[(150 * w + 50) * 4 + 3], before[(150 * w + 50) * 4 + 3])
+
+    def test_a_picture_of_few_colours_becomes_a_smaller_palette_read_back_exactly(self):
+        path, before = self.page('<svg xmlns="http://www.w3.org/2000/svg" width="37" height="20">'
+                                 '<rect width="37" height="20" fill="#3c2a46"/><rect x="5" width="9" height="20" '
+                                 'fill="#f4c430"/><rect x="20" width="6" height="20" fill="#e8607a"/></svg>')
+        self.assertTrue(quantise.quantise_page(path)["quantised"])
+        with open(path, "rb") as f:
+            self.assertLess(f.read(25)[24], 8, "fewer bits a pixel")
+        self.assertEqual(png_read.read_rgba(path), before)
 
     def test_the_check_is_measured_against_what_it_must_refuse(self):
         w, h, full = 64, 64, bytearray()

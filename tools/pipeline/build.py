@@ -11,8 +11,9 @@ one recorded in the stamp file, or when it is missing; files that no source
 declares any more are removed. Jobs run in parallel worker processes. The
 pictures of each folder are also packed into that folder's texture atlas
 (wp/atlas.py), once the pictures are made; the atlas files are the
-pipeline's own and need no declaration. What the page jobs found (which
-pages are kept as palettes, and the figures of the check) is written to a
+pipeline's own and need no declaration. Pages, and the pictures shipped
+as files of their own, are quantised to palettes where that cannot be seen
+(wp/quantise.py); which are, and the figures of the check, are written to a
 report beside the stamps (wp/report.py).
 
 The root in --out holds every file, the pictures of the atlas pages as
@@ -40,6 +41,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wp import atlas as wpatlas  # noqa: E402
 from wp import jobs as wpjobs  # noqa: E402
 from wp import names as wpnames  # noqa: E402
+from wp import quantise as wpquantise  # noqa: E402
 from wp import report as wpreport  # noqa: E402
 from wp import sums as wpsums  # noqa: E402
 
@@ -95,6 +97,11 @@ def add_atlases(declared, out_dir):
         if job.name in declared:
             raise SystemExit(f"assets: {job.name} is the name of an atlas file; choose another")
         declared[job.name] = job
+    # The pictures shipped as files of their own become palettes too, where that cannot be seen.
+    on_pages = wpatlas.on_pages(declared.values())
+    for job in declared.values():
+        if job.step is wpjobs.write_png and job.name not in on_pages:
+            wpquantise.quantise_loose(job)
 
 
 def discover(ctx):

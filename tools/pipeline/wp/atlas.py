@@ -229,15 +229,14 @@ def on_pages(jobs):
     return {name for job in jobs if job.step is write_page for name, *_ in job.args[3]}
 
 
-# A change of the packing, the page, the check or the quantiser remakes every page.
-_CODE = wpjobs.digest(wpjobs._source_of(wpjobs._lib_files("atlas.py", "quantise.py", "png_pixels.py")))
+# A change of the packing or the page remakes every page (and one of the quantiser: its identity).
+_CODE = wpjobs.digest(wpjobs._source_of(wpjobs._lib_files("atlas.py")))
 
 
 def jobs(pictures, root):
     """The page jobs and the index job for `pictures`: {atlas: [picture job]}.
     Page jobs read the built pictures from `root`, so they run after them."""
     out, index = [], {}
-    quantiser = quantise.identity() if pictures else None
     for atlas in sorted(pictures):
         by_name = {j.name: j for j in pictures[atlas]}
         pages, _ = pack({name: j.size for name, j in by_name.items()})
@@ -245,7 +244,7 @@ def jobs(pictures, root):
         for number, (w, h, placed) in enumerate(pages, 1):
             file = page_name(atlas, number)
             frames = [(name, x, y) + by_name[name].size for name, (x, y) in sorted(placed.items())]
-            key = wpjobs.digest("atlas page", _CODE, quantiser, w, h, repr(frames),
+            key = wpjobs.digest("atlas page", _CODE, quantise.identity(), w, h, repr(frames),
                                 *(by_name[f[0]].key for f in frames))
             out.append(wpjobs.Job(file, "atlas", key, write_page, (root, w, h, frames), cost=2, after_pictures=True,
                                   reports=True))

@@ -1,6 +1,7 @@
 """Reads the pixels of a PNG file as 8-bit RGBA, for the pipeline's checks
-and its tests: 8-bit RGBA, RGB and palette files (with or without
-transparency), the kinds our pages and pictures come in. Rows without a
+and its tests: 8-bit RGBA and RGB files and palette files of 1 to 8 bits a
+pixel (with or without transparency), the kinds our pages and pictures come
+in. Rows without a
 filter, as our pages have, are copied as they are; the others are undone a
 byte at a time (slow, fine for small files)."""
 
@@ -47,6 +48,20 @@ def _unfilter(raw, stride, bpp, h, name):
     return out
 
 
+def _unpacked(rows, stride, w, h, depth):
+    """Palette indices of `depth` bits, packed from the high bits down, one byte each."""
+    per = 8 // depth
+    mask = (1 << depth) - 1
+    spread = bytearray(stride * per * h)
+    for k in range(per):
+        shift = 8 - depth * (k + 1)
+        spread[k::per] = rows.translate(bytes((v >> shift) & mask for v in range(256)))
+    out = bytearray(w * h)
+    for y in range(h):
+        out[y * w:(y + 1) * w] = spread[y * stride * per:y * stride * per + w]
+    return out
+
+
 def read_rgba(path):
     """(width, height, bytearray of RGBA rows) of the PNG file at `path`."""
     with open(path, "rb") as f:
@@ -64,11 +79,11 @@ def read_rgba(path):
     if head is None:
         raise ValueError(f"{path} has no header")
     w, h, depth, colour, _, _, interlace = head
-    if depth != 8 or colour not in _CHANNELS or interlace:
-        raise ValueError(f"{path}: only 8-bit RGBA, RGB and palette PNGs without interlacing are read "
-                         f"(depth {depth}, colour type {colour}, interlace {interlace})")
+    if colour not in _CHANNELS or interlace or depth != 8 and (colour != 3 or depth not in (1, 2, 4)):
+        raise ValueError(f"{path}: only 8-bit RGBA and RGB and 1- to 8-bit palette PNGs without interlacing "
+                         f"are read (depth {depth}, colour type {colour}, interlace {interlace})")
     bpp = _CHANNELS[colour]
-    stride = w * bpp
+    stride = (w * bpp * depth + 7) // 8
     try:
         raw = zlib.decompress(b"".join(idat))
     except zlib.error as e:
@@ -83,6 +98,8 @@ def read_rgba(path):
         rows = _unfilter(raw, stride, bpp, h, path)
     if colour == 6:
         return w, h, rows
+    if depth < 8:
+        rows = _unpacked(rows, stride, w, h, depth)
     rgba = bytearray(4 * w * h)
     if colour == 2:
         for k in range(3):

@@ -1,6 +1,7 @@
-"""Palette quantisation of the atlas pages, kept only where it cannot be seen.
+"""Palette quantisation of the atlas pages and of the pictures shipped as
+files of their own, kept only where it cannot be seen.
 
-A page is quantised to 256 colours by pngquant; the quantised copy replaces
+A page (or such a picture) is quantised to 256 colours by pngquant; the quantised copy replaces
 the full-colour page only when it passes a check against it and is
 smaller, and otherwise the page stays full colour. The check:
 
@@ -20,10 +21,12 @@ threads, so the pages stay the same from one build to the next.
 """
 
 import array
+import functools
 import math
 import os
 import subprocess
 
+from wp import jobs as wpjobs
 from wp import png_pixels
 
 PSNR_MIN = 45.0
@@ -117,12 +120,15 @@ def _quantise(page, out):
                    check=True, env=env)
 
 
+@functools.lru_cache(maxsize=None)
 def identity():
-    """pngquant's version, for the pages' keys: another version makes other pages."""
+    """For the keys of what is quantised: this code and pngquant's version
+    (another version makes other palettes)."""
     try:
-        return subprocess.run(["pngquant", "--version"], capture_output=True, text=True, check=True).stdout.strip()
+        version = subprocess.run(["pngquant", "--version"], capture_output=True, text=True, check=True).stdout.strip()
     except (OSError, subprocess.CalledProcessError):
-        return "no pngquant"  # the page jobs then fail, each with the reason
+        version = "no pngquant"  # the jobs then fail, each with the reason
+    return wpjobs.digest(wpjobs._source_of(wpjobs._lib_files("quantise.py", "png_pixels.py")), version)
 
 
 def quantise_page(page):
@@ -145,3 +151,17 @@ def quantise_page(page):
         if os.path.exists(candidate):
             os.remove(candidate)
     return report
+
+
+def write_quantised_png(out, svg_text):
+    """A loose picture's step: drawn as wp.jobs.write_png draws it, then
+    quantised as a page is; returns its report."""
+    wpjobs.write_png(out, svg_text)
+    return quantise_page(out)
+
+
+def quantise_loose(job):
+    """Makes the picture job `job` (wp.jobs.picture), whose picture is shipped
+    as a file of its own, quantise it too."""
+    job.key = wpjobs.digest(job.key, "quantised", identity())
+    job.step, job.reports = write_quantised_png, True

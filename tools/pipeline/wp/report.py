@@ -1,12 +1,13 @@
-"""The build's report of what the page jobs found (the figures their steps
-return: for the atlas pages, wp/quantise.py's check), kept beside the stamps
-in REPORT_FOLDER: "pages.json" for the next build, "pages.txt" to read."""
+"""The build's report of what the jobs that report found (the figures their
+steps return: wp/quantise.py's check of the atlas pages and of the loose
+shipped pictures), kept beside the stamps in REPORT_FOLDER: "palettes.json"
+for the next build, "palettes.txt" to read."""
 
 import json
 import os
 
 REPORT_FOLDER = "asset-pipeline"
-_DATA, _TEXT = "pages.json", "pages.txt"
+_DATA, _TEXT = "palettes.json", "palettes.txt"
 
 
 def folder_of(stamps):
@@ -19,7 +20,7 @@ def load(folder):
             data = json.load(f)
         return data if isinstance(data, dict) else {}
     except (OSError, ValueError):
-        return {}  # the pages are made again, and report again
+        return {}  # the files are made again, and report again
 
 
 def _db(value):
@@ -27,17 +28,17 @@ def _db(value):
 
 
 def text_of(reports):
-    lines = [f"{'page':<26} {'kept as':<8} {'full colour':>11} {'shipped':>9} {'PSNR dB':>7} {'alpha dB':>8} "
+    lines = [f"{'picture':<28} {'kept as':<8} {'full colour':>11} {'shipped':>9} {'PSNR dB':>7} {'alpha dB':>8} "
              f"{'banding':>8}"]
     for name in sorted(reports):
         r = reports[name]
-        lines.append(f"{name:<26} {'palette' if r['quantised'] else 'full':<8} {r['full_size']:>11} {r['size']:>9} "
+        lines.append(f"{name:<28} {'palette' if r['quantised'] else 'full':<8} {r['full_size']:>11} {r['size']:>9} "
                      f"{_db(r['psnr']):>7} {_db(r['alpha_psnr']):>8} {r['banding']:>8.3f}")
     full = sum(r["full_size"] for r in reports.values())
     shipped = sum(r["size"] for r in reports.values())
-    lines.append(f"{'all ' + str(len(reports)) + ' pages':<26} {sum(r['quantised'] for r in reports.values()):>2} palette"
+    lines.append(f"{'all ' + str(len(reports)) + ' pictures':<28} {sum(r['quantised'] for r in reports.values()):>2} palette"
                  f" {full:>11} {shipped:>9}")
-    lines.append("PSNR: colour as shown (premultiplied) and alpha, of the palette copy against the full-colour page;"
+    lines.append("PSNR: colour as shown (premultiplied) and alpha, of the palette copy against the full-colour picture;"
                  " banding: per mille of the smooth neighbour pairs cut into steps (wp/quantise.py).")
     return "\n".join(lines) + "\n"
 
