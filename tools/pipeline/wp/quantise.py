@@ -1,9 +1,10 @@
 """Palette quantisation of the atlas pages and of the pictures shipped as
 files of their own, kept only where it cannot be seen.
 
-A page (or such a picture) is quantised to 256 colours by pngquant; the quantised copy replaces
-the full-colour page only when it passes a check against it and is
-smaller, and otherwise the page stays full colour. The check:
+A page (or such a picture) is quantised to 256 colours by pngquant; the
+quantised copy replaces the full-colour page only when it passes a check
+against it and is smaller, and otherwise the page stays full colour. The
+check:
 
 - PSNR of the colour as it is shown (premultiplied by its alpha) and of the
   alpha, each at least PSNR_MIN dB;
@@ -25,6 +26,7 @@ import functools
 import math
 import os
 import subprocess
+import sys
 
 from wp import jobs as wpjobs
 from wp import png_pixels
@@ -50,7 +52,10 @@ _SQUARED = [d * d for d in _DIFFERENCE]
 def _pairs(first, second):
     both = bytearray(2 * len(first))
     both[0::2], both[1::2] = first, second
-    return array.array("H", bytes(both))  # our machines are little-endian, as the tables assume
+    numbers = array.array("H", bytes(both))
+    if sys.byteorder == "big":
+        numbers.byteswap()  # the tables read the first byte as the low one
+    return numbers
 
 
 def _squared_error(first, second):
