@@ -107,22 +107,35 @@ INSTANTIATE_TEST_SUITE_P(RenderBadFiles, RenderBadPng,
                                            BadFile{"not a PNG", "text.png", "this is not a picture", false},
                                            BadFile{"cut off halfway", "cut.png", nullptr, true}));
 
-// An empty image data chunk before the pixels' own: refused by name, and
-// the decoder never copies from a buffer it has not allocated.
-TEST_F(RenderPngFiles, AFileWhoseFirstImageDataIsEmptyIsRefusedByName) {
+// Damaged chunks are refused by name before the decoder reads them: an
+// empty image data chunk before the pixels' own (the decoder would copy from
+// a buffer it has not allocated), and a chunk claiming far more bytes than
+// the file holds (it would allocate room for them all, up to 2 GB, first).
+TEST_F(RenderPngFiles, DamagedChunksAreRefusedByNameBeforeTheDecoderReadsThem) {
     ASSERT_TRUE(writePng((dir_ / "whole.png").string(), solidImage(8, 8, {1, 2, 3, 255})));
     std::ifstream in(dir_ / "whole.png", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::size_t idat = bytes.find("IDAT");
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t idat = whole.find("IDAT");
     ASSERT_NE(idat, std::string::npos);
-    bytes.insert(idat - 4, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
-    writeBytes("hollow.png", bytes);
+    std::string hollow = whole;
+    hollow.insert(idat - 4, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
+    std::string overlong = whole;
+    overlong.replace(idat - 4, 4, "\x7f\xff\xff\xf0");
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        const char* reason;
+    } damaged[] = {{"hollow.png", hollow, "image data chunk is empty"},
+                   {"overlong.png", overlong, "IDAT chunk runs past the end of the file"}};
     AssetRootScope root(dir_.string());
-    LogCapture logs;
-    EXPECT_FALSE(Pictures::shared().find("hollow.png").has_value());
-    ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("hollow.png"), std::string::npos) << logs.lines[0];
-    EXPECT_NE(logs.lines[0].find("image data chunk is empty"), std::string::npos) << logs.lines[0];
+    for (const auto& file : damaged) {
+        writeBytes(file.name, file.bytes);
+        LogCapture logs;
+        EXPECT_FALSE(Pictures::shared().find(file.name).has_value()) << file.name;
+        ASSERT_EQ(logs.lines.size(), 1u) << file.name;
+        EXPECT_NE(logs.lines[0].find(file.name), std::string::npos) << logs.lines[0];
+        EXPECT_NE(logs.lines[0].find(file.reason), std::string::npos) << logs.lines[0];
+    }
 }
 
 TEST_F(RenderPngFiles, PicturesAreTheAssetRootsPngFilesLoadedOnce) {
