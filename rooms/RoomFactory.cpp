@@ -1,5 +1,7 @@
 #include "rooms/RoomFactory.h"
 
+#include "assets/arranging/names.h"
+#include "assets/clearing/names.h"
 #include "assets/cooking/names.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
@@ -32,9 +34,9 @@ RoomPictures roomPictures(HouseIndex index) {
     switch (index) {
     case HOUSE_COOKING: return {{"cooking"}, {assets::kKitchenBackground}};
     case HOUSE_ARRANGING:
-    case HOUSE_PARTY: return {{"arranging"}, {}};
+    case HOUSE_PARTY: return {{"arranging"}, {assets::kPartyBackground}};
     case HOUSE_SHOPPING: return {{"shopping"}, {}};
-    case HOUSE_CLEARING: return {{"clearing"}, {}};
+    case HOUSE_CLEARING: return {{"clearing"}, {assets::kYardBackground}};
     }
     return {};
 }

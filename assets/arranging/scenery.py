@@ -128,7 +128,8 @@ def bunting():
 
 def jobs_for(picture):
     return [
-        picture(N.kPartyBackground, background()),
+        # A file of its own, as the yard's background (assets/clearing/clearing_yard.py).
+        picture(N.kPartyBackground, background(), atlas=None),
         picture(N.kPartyClouds[0], cloud(230, 110)),
         picture(N.kPartyClouds[1], cloud(180, 88)),
         picture(N.kPartyRailing, railing()),

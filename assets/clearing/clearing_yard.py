@@ -461,7 +461,9 @@ def trash_box():
 # --- jobs ------------------------------------------------------------------------------
 
 def jobs(ctx):
-    out = [wpjobs.picture(N.kYardBackground, background()),
+    # The background is shown on its own, whole: a file of its own, so that its sky gradient, which a
+    # page's shared palette would cut into bands, does not keep the rest of the page in full colour.
+    out = [wpjobs.picture(N.kYardBackground, background(), atlas=None),
            wpjobs.picture(N.kYardCleanRiver, clean_river()),
            wpjobs.picture(N.kYardRipple, ripple()),
            wpjobs.picture(N.kYardLampBed, lamp_bed()),

@@ -1,8 +1,9 @@
 // Decoding PNG files, on the desktop and in the browser: stb_image
 // (Debian's libstb-dev), several times faster than libpng on our atlas
 // pages, with its working buffers in DecodeMemory, kept from one picture
-// to the next. Refuses pictures larger than kMaxSide before allocating
-// their pixels. Fuzzed on our pages: fuzz/fuzz_png.cpp.
+// to the next. Refuses pictures larger than kMaxSide, and chunks longer
+// than the file, before allocating their pixels. Fuzzed on our pages:
+// fuzz/fuzz_png.cpp.
 
 #include "engine/graphics/DecodeMemory.h"
 #include "engine/graphics/PngCodec.h"
@@ -18,26 +19,36 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine::png {
 
 namespace {
 
-// True when the first image data chunk is empty: legal, but stb_image then
-// copies nothing from a buffer it never allocated (memcpy with null, which
-// the sanitizers rightly refuse). Our files never hold one.
-bool firstImageDataIsEmpty(std::span<const std::uint8_t> bytes) {
+// What is wrong with the chunks of the file, before stb_image reads them:
+// a chunk that claims more bytes than the file holds (stb_image would
+// allocate room for the claimed length, up to 2 GB, before it finds the
+// bytes missing), or a first image data chunk that is empty (legal, but
+// stb_image then copies nothing from a buffer it never allocated: memcpy
+// with null, which the sanitizers rightly refuse). Our files hold neither.
+std::optional<std::string> chunkProblem(std::span<const std::uint8_t> bytes) {
     std::size_t at = 8; // past the signature
+    bool imageData = false;
     while (at + 8 <= bytes.size()) {
         const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
                                      (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
         const std::string_view type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
-        if (type == "IDAT") return length == 0;
-        if (type == "IEND") return false;
+        if (length > bytes.size() - at - 8) return "its " + std::string(type) + " chunk runs past the end of the file";
+        if (type == "IDAT" && !imageData) {
+            if (length == 0) return std::string("its first image data chunk is empty");
+            imageData = true;
+        }
+        if (type == "IEND") return std::nullopt;
         at += 12 + static_cast<std::size_t>(length);
     }
-    return false;
+    return std::nullopt;
 }
 
 struct FreePixels {
@@ -63,8 +74,8 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& er
         error = *tooLarge;
         return std::nullopt;
     }
-    if (firstImageDataIsEmpty(bytes)) {
-        error = "its first image data chunk is empty";
+    if (auto problem = chunkProblem(bytes)) {
+        error = *problem;
         return std::nullopt;
     }
     std::unique_ptr<stbi_uc, FreePixels> pixels(

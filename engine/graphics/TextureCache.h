@@ -50,9 +50,9 @@ public:
     // take; 0 lets every one go at the next change of scene.
     void setKeptBudget(std::size_t bytes) { keptBudget_ = bytes; }
     std::size_t keptBudget() const { return keptBudget_; }
-    // The default: a room's pages (the kitchen's and the yard's 2048 x 2048
-    // page and a 1024 x 512 one, the shop's two halves; of the party's
-    // three, the largest), within the session's memory budget.
+    // The default: about a room's pictures (a 2048 x 2048 page and a little
+    // more, the shop's two halves; one of the party's two pages), within the
+    // session's memory budget.
     static constexpr std::size_t kDefaultKeptBudget = 18u * 1024 * 1024;
     // Texture memory of the textures held now, at 4 bytes a pixel (what the
     // GPU holds for them, or will once they are drawn).

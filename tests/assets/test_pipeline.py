@@ -9,13 +9,11 @@ Run by ctest (see tests/CMakeLists.txt) as
 import json
 import os
 import random
-import struct
 import subprocess
 import sys
 import tempfile
 import textwrap
 import unittest
-import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "tools", "pipeline", "build.py")
@@ -26,6 +24,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "pipeline"))
 
 from wp import atlas  # noqa: E402
+from wp import jobs as wpjobs  # noqa: E402
+from wp import png_pixels as png_read  # noqa: E402
+from wp import quantise  # noqa: E402
+from wp import report  # noqa: E402
 from wp import synth  # noqa: E402
 
 # A folder of sources: its names, and the jobs that make them.
@@ -262,31 +264,9 @@ class NameHeaders(unittest.TestCase):
 
 
 def png_pixels(path):
-    """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG (small files only)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        (n,) = struct.unpack(">I", data[pos:pos + 4])
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
-        pos += 12 + n
-        if kind == b"IHDR":
-            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert (depth, colour) == (8, 6), "8-bit RGBA only"
-        elif kind == b"IDAT":
-            idat += body
-    raw, stride, rows, prev = zlib.decompress(idat), w * 4, [], bytearray(w * 4)
-    for y in range(h):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a, b, c = line[i - 4] if i >= 4 else 0, prev[i], prev[i - 4] if i >= 4 else 0
-            p = a + b - c
-            guess = (0, a, b, (a + b) >> 1,
-                     a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c)
-            line[i] = (line[i] + guess[kind]) & 255
-        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(w)])
-        prev = line
-    return w, h, rows
+    """(width, height, rows of RGBA tuples) of a PNG file (small files only)."""
+    w, h, rgba = png_read.read_rgba(path)
+    return w, h, [[tuple(rgba[(y * w + x) * 4:(y * w + x) * 4 + 4]) for x in range(w)] for y in range(h)]
 
 
 ROOM_NAMES = 'from wp.names import picture\nkRoomDot = picture("dot_room.png")\nkRoomBar = picture("bar_room.png")\n'
@@ -376,6 +356,22 @@ class Atlases(PipelineCase):
         self.assertEqual(sorted(os.listdir(self.shipped)), sorted(os.listdir(self.out)))
         self.assertNotIn("atlas-room-1.png", os.listdir(self.shipped))
 
+    def test_pages_and_loose_pictures_are_reported_and_a_lost_report_makes_them_again(self):
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        folder = os.path.join(self.tmp.name, report.REPORT_FOLDER)
+        with open(os.path.join(folder, "palettes.txt")) as f:
+            kept = {line.split()[0]: line.split()[1] for line in f.read().splitlines()[1:-2]}
+        # The page and the picture shipped loose ("things": ATLAS = None); not the copies on the page.
+        self.assertEqual(kept, {"atlas-room-1.png": "palette", "dot.png": "palette"})
+        with open(os.path.join(self.out, "atlas-room-1.png"), "rb") as f:
+            first = f.read()
+        os.remove(os.path.join(folder, "palettes.json"))
+        code, log = self.build()
+        self.assertEqual((code, self.built(log)), (0, ["atlas-room-1.png", "dot.png"]), log)
+        with open(os.path.join(self.out, "atlas-room-1.png"), "rb") as f:
+            self.assertEqual(f.read(), first, "made again, byte for byte the same")
+
     def test_a_named_atlas_takes_the_pictures(self):
         self.room(atlas='ATLAS = "shared"', colour="P.RED")
         self.build()
@@ -418,6 +414,87 @@ class Packing(unittest.TestCase):
         pages, loose = atlas.pack({"wide.png": (3000, 10), "dot.png": (4, 4)})
         self.assertEqual(loose, ["wide.png"])
         self.assertEqual([list(placed) for _, _, placed in pages], [["dot.png"]])
+
+
+SKY = """<svg xmlns="http://www.w3.org/2000/svg" width="512" height="384">
+  <defs><linearGradient id="sky" x2="0" y2="1"><stop offset="0" stop-color="#5fb8f0"/>
+  <stop offset="1" stop-color="#f0d8f8"/></linearGradient>
+  <radialGradient id="glow" cx="0.8" cy="0.2" r="0.8"><stop offset="0" stop-color="#fff4c0"/>
+  <stop offset="1" stop-color="#fff4c0" stop-opacity="0"/></radialGradient></defs>
+  <rect width="512" height="384" fill="url(#sky)"/><rect width="512" height="384" fill="url(#glow)"/>
+</svg>"""
+
+CARTOON = """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256">
+  <circle cx="80" cy="90" r="60" fill="#f4c430" stroke="#3c2a46" stroke-width="6"/>
+  <rect x="120" y="130" width="110" height="90" rx="14" fill="#e8607a" stroke="#3c2a46" stroke-width="6"/>
+  <path d="M30 230 Q90 160 150 230 Z" fill="#6cc070" opacity="0.6"/>
+</svg>"""
+
+
+class Quantising(unittest.TestCase):
+    """The keep-or-quantise check of a page, on pictures of the two kinds."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def page(self, svg):
+        path = os.path.join(self.tmp.name, "page.png")
+        wpjobs.write_png(path, svg)
+        return path, png_read.read_rgba(path)
+
+    def test_a_smooth_gradient_stays_full_colour_for_its_bands(self):
+        path, before = self.page(SKY)
+        found = quantise.quantise_page(path)
+        self.assertFalse(found["quantised"], found)
+        self.assertGreaterEqual(found["psnr"], quantise.PSNR_MIN)
+        self.assertGreater(found["banding"], quantise.BANDING_MAX, "refused for its bands alone")
+        self.assertEqual(png_read.read_rgba(path), before, "the full-colour page is kept as it was")
+        self.assertEqual(found["size"], found["full_size"])
+        self.assertEqual(os.listdir(self.tmp.name), ["page.png"], "no quantised copy is left behind")
+
+    def test_a_flat_coloured_picture_becomes_a_palette_that_looks_the_same(self):
+        path, (w, h, before) = self.page(CARTOON)
+        found = quantise.quantise_page(path)
+        self.assertTrue(found["quantised"], found)
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(26)[25], 3, "a palette PNG")
+        self.assertLess(found["size"], found["full_size"])
+        _, _, after = png_read.read_rgba(path)
+        self.assertEqual(quantise.psnr(before, after), (found["psnr"], found["alpha_psnr"]))
+        self.assertGreaterEqual(min(found["psnr"], found["alpha_psnr"]), quantise.PSNR_MIN)
+        # Half-transparent and fully transparent pixels stay so.
+        self.assertEqual(after[3::4].count(0), before[3::4].count(0))
+        self.assertEqual(after[(150 * w + 50) * 4 + 3], before[(150 * w + 50) * 4 + 3])
+
+    def test_a_picture_of_few_colours_becomes_a_smaller_palette_read_back_exactly(self):
+        path, before = self.page('<svg xmlns="http://www.w3.org/2000/svg" width="37" height="20">'
+                                 '<rect width="37" height="20" fill="#3c2a46"/><rect x="5" width="9" height="20" '
+                                 'fill="#f4c430"/><rect x="20" width="6" height="20" fill="#e8607a"/></svg>')
+        self.assertTrue(quantise.quantise_page(path)["quantised"])
+        with open(path, "rb") as f:
+            self.assertLess(f.read(25)[24], 8, "fewer bits a pixel")
+        self.assertEqual(png_read.read_rgba(path), before)
+
+    def test_the_check_is_measured_against_what_it_must_refuse(self):
+        w, h, full = 64, 64, bytearray()
+        for y in range(h):
+            full += bytes((100 + y, 150 + y // 2, 200, 255)) * w  # one level a row: a smooth gradient
+        stepped = bytearray(full)
+        for y in range(h):
+            level = 100 + (y // 4) * 4  # the same gradient in steps of four levels
+            stepped[y * 4 * w:(y + 1) * 4 * w:4] = bytes((level,)) * w
+        self.assertEqual(quantise.banding(w, h, full, full), 0.0)
+        # One pair in four across the rows ends in a step; none along them.
+        self.assertAlmostEqual(quantise.banding(w, h, full, stepped), 1000 * 15 / (2 * 63), places=6)
+        self.assertEqual(quantise.psnr(full, full), (float("inf"), float("inf")))
+        faded = bytearray(full)
+        faded[3::4] = bytes((0,)) * (w * h)
+        colour, alpha = quantise.psnr(full, faded)
+        self.assertLess(colour, 10, "a colour that is no longer shown counts as lost")
+        self.assertAlmostEqual(alpha, 0.0)
 
 
 class SoundRules(unittest.TestCase):

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/graphics/Premultiply.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,6 +51,27 @@ TEST_F(RenderPngFiles, WritesAndReadsBackEveryPixelWithAlpha) {
     EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"a.png"}) << "no temporary file is left";
 }
 
+// A palette page, as the pipeline writes them (and fuzz/corpus/png holds):
+// 2 x 2 pixels of a four-colour palette whose transparency chunk gives the
+// first three entries alpha 128, 255 and 0, the fourth none (opaque).
+TEST_F(RenderPngFiles, APalettePageWithTransparencyReadsAsItsColoursAndPremultipliesThem) {
+    const std::string palettePage(
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x02\x08\x03\x00\x00\x00\x45\x68\xfd"
+        "\x16\x00\x00\x00\x0cPLTE\xc8\x64\x32\x00\x00\xff\x0a\x14\x1e\xff\xff\xff\xf9\xff\x70\x6d\x00\x00\x00"
+        "\x03tRNS\x80\xff\x00\x88\x67\x22\x2c\x00\x00\x00\x0eIDAT\x78\xda\x63\x60\x60\x64\x60\x62\x06\x00\x00"
+        "\x11\x00\x07\x83\xca\x64\x64\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+        110);
+    writeBytes("palette.png", palettePage);
+    auto read = readPng((dir_ / "palette.png").string());
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->width, 2);
+    ASSERT_EQ(read->height, 2);
+    EXPECT_EQ(read->rgba, (std::vector<std::uint8_t>{200, 100, 50, 128, 0, 0, 255, 255, 10, 20, 30, 0, 255, 255, 255, 255}));
+    std::vector<std::uint8_t> shown(read->rgba.size());
+    premultiply(read->rgba.data(), shown.data(), 4);
+    EXPECT_EQ(shown, (std::vector<std::uint8_t>{100, 50, 25, 128, 0, 0, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255}));
+}
+
 struct BadFile {
     const char* what;
     const char* name;
@@ -85,22 +107,35 @@ INSTANTIATE_TEST_SUITE_P(RenderBadFiles, RenderBadPng,
                                            BadFile{"not a PNG", "text.png", "this is not a picture", false},
                                            BadFile{"cut off halfway", "cut.png", nullptr, true}));
 
-// An empty image data chunk before the pixels' own: refused by name, and
-// the decoder never copies from a buffer it has not allocated.
-TEST_F(RenderPngFiles, AFileWhoseFirstImageDataIsEmptyIsRefusedByName) {
+// Damaged chunks are refused by name before the decoder reads them: an
+// empty image data chunk before the pixels' own (the decoder would copy from
+// a buffer it has not allocated), and a chunk claiming far more bytes than
+// the file holds (it would allocate room for them all, up to 2 GB, first).
+TEST_F(RenderPngFiles, DamagedChunksAreRefusedByNameBeforeTheDecoderReadsThem) {
     ASSERT_TRUE(writePng((dir_ / "whole.png").string(), solidImage(8, 8, {1, 2, 3, 255})));
     std::ifstream in(dir_ / "whole.png", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::size_t idat = bytes.find("IDAT");
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t idat = whole.find("IDAT");
     ASSERT_NE(idat, std::string::npos);
-    bytes.insert(idat - 4, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
-    writeBytes("hollow.png", bytes);
+    std::string hollow = whole;
+    hollow.insert(idat - 4, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
+    std::string overlong = whole;
+    overlong.replace(idat - 4, 4, "\x7f\xff\xff\xf0");
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        const char* reason;
+    } damaged[] = {{"hollow.png", hollow, "image data chunk is empty"},
+                   {"overlong.png", overlong, "IDAT chunk runs past the end of the file"}};
     AssetRootScope root(dir_.string());
-    LogCapture logs;
-    EXPECT_FALSE(Pictures::shared().find("hollow.png").has_value());
-    ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("hollow.png"), std::string::npos) << logs.lines[0];
-    EXPECT_NE(logs.lines[0].find("image data chunk is empty"), std::string::npos) << logs.lines[0];
+    for (const auto& file : damaged) {
+        writeBytes(file.name, file.bytes);
+        LogCapture logs;
+        EXPECT_FALSE(Pictures::shared().find(file.name).has_value()) << file.name;
+        ASSERT_EQ(logs.lines.size(), 1u) << file.name;
+        EXPECT_NE(logs.lines[0].find(file.name), std::string::npos) << logs.lines[0];
+        EXPECT_NE(logs.lines[0].find(file.reason), std::string::npos) << logs.lines[0];
+    }
 }
 
 TEST_F(RenderPngFiles, PicturesAreTheAssetRootsPngFilesLoadedOnce) {

@@ -11,6 +11,7 @@
 #include "assets/title/names.h"
 #include "engine/armature/Armature.h"
 #include "engine/graphics/AtlasIndex.h"
+#include "rooms/RoomFactory.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
 #include "framework/Room_Alert.h"
@@ -125,6 +126,19 @@ TEST_P(EnterHouse, ZoomsForASecondShowsTheLoadingPictureThenTheRoom) {
     EXPECT_EQ(GameScene::_houseIndex, GetParam().room);
     ASSERT_NE(GameScene::gameMediator, nullptr);
     EXPECT_EQ(Room_Arranging::_isParty, GetParam().room == HOUSE_PARTY);
+}
+
+// What a room reads ahead while its house zooms: the pages of atlases that
+// are there, and picture files of its own that lie on no page (a picture
+// on a page would be decoded twice, and is not shipped as a file).
+TEST_P(EnterHouse, ReadsAheadItsPagesAndOnlyItsOwnLooseFiles) {
+    const RoomPictures pictures = roomPictures(GetParam().room);
+    for (const char* atlas : pictures.atlases) EXPECT_FALSE(Pictures::shared().pagesOfAtlas(atlas).empty()) << atlas;
+    for (const char* file : pictures.files) {
+        const auto picture = Pictures::shared().find(file);
+        ASSERT_TRUE(picture.has_value()) << file;
+        EXPECT_EQ(picture->texture->name(), file) << file << " lies on a page";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, EnterHouse,

@@ -11,7 +11,10 @@ one recorded in the stamp file, or when it is missing; files that no source
 declares any more are removed. Jobs run in parallel worker processes. The
 pictures of each folder are also packed into that folder's texture atlas
 (wp/atlas.py), once the pictures are made; the atlas files are the
-pipeline's own and need no declaration.
+pipeline's own and need no declaration. Pages, and the pictures shipped
+as files of their own, are quantised to palettes where that cannot be seen
+(wp/quantise.py); which are, and the figures of the check, are written to a
+report beside the stamps (wp/report.py).
 
 The root in --out holds every file, the pictures of the atlas pages as
 loose files too: the asset checks and tools read them, and the game falls
@@ -38,6 +41,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wp import atlas as wpatlas  # noqa: E402
 from wp import jobs as wpjobs  # noqa: E402
 from wp import names as wpnames  # noqa: E402
+from wp import quantise as wpquantise  # noqa: E402
+from wp import report as wpreport  # noqa: E402
 from wp import sums as wpsums  # noqa: E402
 
 LAYOUT_COMPILER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "layoutc.py")
@@ -92,6 +97,11 @@ def add_atlases(declared, out_dir):
         if job.name in declared:
             raise SystemExit(f"assets: {job.name} is the name of an atlas file; choose another")
         declared[job.name] = job
+    # The pictures shipped as files of their own become palettes too, where that cannot be seen.
+    on_pages = wpatlas.on_pages(declared.values())
+    for job in declared.values():
+        if job.step is wpjobs.write_png and job.name not in on_pages:
+            wpquantise.quantise_loose(job)
 
 
 def discover(ctx):
@@ -149,13 +159,13 @@ def _run(job, out_dir):
     target = os.path.join(out_dir, job.name)
     tmp = os.path.join(out_dir, ".tmp-" + job.name)  # keeps the extension the step looks at
     try:
-        job.step(tmp, *job.args)
+        found = job.step(tmp, *job.args)
         os.replace(tmp, target)
     except BaseException:
         if os.path.exists(tmp):
             os.remove(tmp)
         raise
-    return job.name
+    return found
 
 
 def main():
@@ -190,6 +200,10 @@ def main():
     except (OSError, ValueError):
         stamps = {}
 
+    report_folder = wpreport.folder_of(a.stamps)
+    reports = {name: r for name, r in wpreport.load(report_folder).items()
+               if name in declared and declared[name].reports}
+
     gone = sorted(set(stamps) - set(declared))
     for name in gone:
         try:
@@ -200,7 +214,8 @@ def main():
         print(f"assets: removed {name}")
 
     todo = [j for j in declared.values()
-            if stamps.get(j.name) != j.key or not os.path.exists(os.path.join(a.out, j.name))]
+            if stamps.get(j.name) != j.key or not os.path.exists(os.path.join(a.out, j.name))
+            or (j.reports and j.name not in reports)]
     todo.sort(key=lambda j: (-j.cost, j.name))
     failed = []
     if todo:
@@ -214,18 +229,22 @@ def main():
                     job = futures[fut]
                     done += 1
                     try:
-                        fut.result()
+                        found = fut.result()
                         stamps[job.name] = job.key
+                        if job.reports:
+                            reports[job.name] = found
                         print(f"[{done:>{width}}/{len(todo)}] {job.kind:8} {job.name}", flush=True)
                     except Exception as e:  # one broken source must not hide the others
                         failed.append(job.name)
                         stamps.pop(job.name, None)
+                        reports.pop(job.name, None)
                         print(f"[{done:>{width}}/{len(todo)}] FAILED {job.name}: {e}", flush=True)
     if todo or gone:
         with open(a.stamps + ".part", "w") as f:
             json.dump(stamps, f, indent=0, sort_keys=True)
         os.replace(a.stamps + ".part", a.stamps)
 
+    wpreport.write(report_folder, reports)
     if wpsums.write(a.out):
         print(f"assets: {wpsums.SUMS} written", flush=True)
 

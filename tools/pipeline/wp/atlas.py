@@ -19,6 +19,9 @@ offsets and scale 1, which copies their pixels unchanged, then compressed
 again by optipng, losslessly and keeping 8-bit RGBA: its search settles on
 rows without a filter for our pages, which makes them smaller and several
 times faster to decode than rsvg's rows, most of them Paeth-filtered.
+Then a page is quantised to a palette where that cannot be seen
+(wp/quantise.py); the page job returns the check's figures, which the build
+writes to its report of the pages.
 """
 
 import base64
@@ -26,6 +29,7 @@ import os
 import subprocess
 
 from wp import jobs as wpjobs
+from wp import quantise
 
 INDEX = "pictures.atlas"
 MAX_SIDE = 2048
@@ -215,6 +219,7 @@ def write_page(out, root, width, height, frames):
     wpjobs.write_png(out, f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                           f'width="{width}" height="{height}"><defs>{"".join(defs)}</defs>{"".join(body)}</svg>')
     subprocess.run(["optipng", "-quiet", "-o2", "-nx", "-strip", "all", out], check=True)
+    return quantise.quantise_page(out)
 
 
 # --- declaring the jobs ---------------------------------------------------------------
@@ -224,8 +229,8 @@ def on_pages(jobs):
     return {name for job in jobs if job.step is write_page for name, *_ in job.args[3]}
 
 
-with open(os.path.abspath(__file__), "rb") as _own:
-    _CODE = wpjobs.digest(_own.read())  # a change of the packing or the page remakes every page
+# A change of the packing or the page remakes every page (and one of the quantiser: its identity).
+_CODE = wpjobs.digest(wpjobs._source_of(wpjobs._lib_files("atlas.py")))
 
 
 def jobs(pictures, root):
@@ -239,8 +244,10 @@ def jobs(pictures, root):
         for number, (w, h, placed) in enumerate(pages, 1):
             file = page_name(atlas, number)
             frames = [(name, x, y) + by_name[name].size for name, (x, y) in sorted(placed.items())]
-            key = wpjobs.digest("atlas page", _CODE, w, h, repr(frames), *(by_name[f[0]].key for f in frames))
-            out.append(wpjobs.Job(file, "atlas", key, write_page, (root, w, h, frames), cost=2, after_pictures=True))
+            key = wpjobs.digest("atlas page", _CODE, quantise.identity(), w, h, repr(frames),
+                                *(by_name[f[0]].key for f in frames))
+            out.append(wpjobs.Job(file, "atlas", key, write_page, (root, w, h, frames), cost=2, after_pictures=True,
+                                  reports=True))
             index[atlas].append((file, w, h, {f[0]: (f[1], f[2], f[3], f[4]) for f in frames}))
     if index:
         out.append(wpjobs.text_file(INDEX, index_text(index), kind="atlas"))

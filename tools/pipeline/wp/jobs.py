@@ -24,7 +24,8 @@ SOURCE_ATLAS = object()
 
 
 class Job:
-    def __init__(self, name, kind, key, step, args, cost=1, size=None, after_pictures=False, atlas=SOURCE_ATLAS):
+    def __init__(self, name, kind, key, step, args, cost=1, size=None, after_pictures=False, atlas=SOURCE_ATLAS,
+                 reports=False):
         self.name = file_of(name)
         self.kind = kind
         self.key = key
@@ -35,6 +36,7 @@ class Job:
         self.after_pictures = after_pictures  # reads built pictures (atlas pages)
         self.source = None  # the source file that declared the job (set by the build)
         self.atlas = atlas  # the atlas its picture goes into (None: none)
+        self.reports = reports  # its step returns figures for the build's report (see build.py)
 
 
 def file_of(name):
