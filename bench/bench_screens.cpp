@@ -543,8 +543,8 @@ std::pair<double, double> medianAndMax(std::vector<double>& values) {
 }
 
 // A whole session, as a player goes: the title, the street, each room and
-// back to the street, twice (the decorating room and the party as the shop
-// and the street's dialog open them), the title and the street once more.
+// back to the street, twice (the decorating room as the shop's end opens
+// it, the party by its house), the title and the street once more.
 // Reports, over every frame of it: our own CPU and the wall time (until the
 // rasteriser has finished the frame), their median and worst, and the
 // frames over 8 ms of CPU, over 16.7 ms and over 33 ms of wall time. For
@@ -591,9 +591,9 @@ void BM_Session(benchmark::State& state) {
         auto house = [&](const char* stop, int n) {
             return change(stop, "GameScene", [&] { game.tap(game.housePlace(n).value_or(Vec2{})); });
         };
-        // As the shop's end and the street's dialog open them: the loading picture, then the room.
-        auto room = [&](const char* stop, HouseIndex index) {
-            return change(stop, "GameScene", [&] { GameDropMediator::setLoading(game.screenNode(), index); });
+        // As the shop's end opens it: the room read ahead for a second, the loading picture, then the room.
+        auto leaveFor = [&](const char* stop, HouseIndex index) {
+            return change(stop, "GameScene", [&] { GameDropMediator::leaveFor(game.screenNode(), index, 1); });
         };
         auto street = [&] { return change("street", "SelectScene", [] { Navigation::installed()->toStreet(); }); };
         auto* title = dynamic_cast<StartScene*>(game.screenNode());
@@ -607,7 +607,7 @@ void BM_Session(benchmark::State& state) {
         };
         auto everyRoom = [&] {
             return house("kitchen", 1) && street() && house("yard", 2) && street() && house("shop", 3) && street() &&
-                   room("decorating", HOUSE_ARRANGING) && street() && room("party", HOUSE_PARTY) && street();
+                   leaveFor("decorating", HOUSE_ARRANGING) && street() && house("party", 4) && street();
         };
         const bool played = pastTitle() && everyRoom() && everyRoom() &&
                             change("title", "StartScene", [] { Navigation::installed()->toTitle(); }) &&

@@ -31,6 +31,14 @@ void removeShade(Ptr<Node>& shade) {
 
 } // namespace
 
+HouseIndex Room_Alert::roomAfter(int index) {
+    switch (index) {
+    case 3: return HOUSE_CLEARING;
+    case 4: return HOUSE_ARRANGING;
+    default: return HOUSE_COOKING;
+    }
+}
+
 Room_Alert* Room_Alert::create() { return initialised(new Room_Alert()); }
 
 Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
@@ -65,7 +73,7 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
     auto hit = [&](const char* name) { return GameOther::getIsClickNode(layout_->childByName(name), at); };
     if (hit(assets::kFoodShortButtonNode) || hit(assets::kFoodGoneButtonNode)) {
         active_ = false;
-        setLoading(this, HOUSE_COOKING);
+        setLoading(this, roomAfter(alertIndex));
     } else if (hit(assets::kFoodGoneCloseNode)) {
         active_ = false;
         Ptr<Room_Alert> self(this); // removing the box must not free it mid-call
@@ -74,9 +82,7 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
     } else if (hit(assets::kReadyButtonNode)) {
         active_ = false;
         removeShade(progress::SelectScene::layerColor);
-        if (alertIndex == 2) setLoading(this, HOUSE_COOKING);
-        if (alertIndex == 3) setLoading(this, HOUSE_CLEARING);
-        if (alertIndex == 4) setLoading(this, HOUSE_ARRANGING);
+        setLoading(this, roomAfter(alertIndex));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "rooms/RoomFactory.h"
 
+#include "assets/clearing/names.h"
 #include "assets/cooking/names.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
@@ -31,8 +32,8 @@ GameDropMediator* createRoom(HouseIndex index) {
 RoomPictures roomPictures(HouseIndex index) {
     switch (index) {
     case HOUSE_COOKING: return {{"cooking"}, {assets::kKitchenBackground}};
-    case HOUSE_ARRANGING:
-    case HOUSE_PARTY: return {{"arranging"}, {}};
+    case HOUSE_ARRANGING: return {{"arranging"}, {}};
+    case HOUSE_PARTY: return {{"arranging"}, {assets::kSmokePuff}};
     case HOUSE_SHOPPING: return {{"shopping"}, {}};
     case HOUSE_CLEARING: return {{"clearing"}, {}};
     }

@@ -198,10 +198,9 @@ void SelectScene::removeFountain() {
 }
 
 void SelectScene::openHouse(HouseIndex index, float dx, float dy, bool keepFountain) {
-    if (Navigation* navigation = Navigation::installed()) navigation->prepareRoom(index); // ready by the zoom's end
     if (!keepFountain) removeFountain();
     bgMove(0.5f, dx, dy);
-    runAction(Sequence::create({Delay::create(1), CallFunc::create([this, index] { GameDropMediator::setLoading(this, index); })}));
+    GameDropMediator::leaveFor(this, index, 1); // ready by the zoom's end
 }
 
 bool SelectScene::onTouchBegan(Touch* touch) {
@@ -232,7 +231,11 @@ bool SelectScene::onTouchBegan(Touch* touch) {
 
 void SelectScene::openRoom_Alert(int index) {
     // No dialog to answer (it could not be built): the houses answer again.
-    if (!Room_Alert::openOver(this, index, layerColor)) touchEnabled_ = true;
+    if (!Room_Alert::openOver(this, index, layerColor)) {
+        touchEnabled_ = true;
+    } else if (Navigation* navigation = Navigation::installed()) {
+        navigation->prepareRoom(Room_Alert::roomAfter(index)); // loads while the box is read
+    }
 }
 
 void SelectScene::onKeyReleased(int keyCode) {

@@ -5,6 +5,7 @@
 
 #include "../support/AssetCopy.h"
 #include "../support/GameRun.h"
+#include "../support/RecordingNavigation.h"
 #include "assets/dialog/names.h"
 #include "assets/pictures/names.h"
 #include "assets/selection/names.h"
@@ -113,8 +114,11 @@ TEST_P(EnterHouse, ZoomsForASecondShowsTheLoadingPictureThenTheRoom) {
     if (GetParam().room == HOUSE_PARTY) StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough =
         StartScene::isNoFoodAlert = true;
     toSelection();
+    const auto& navigation = support::RecordingNavigation::install();
     tap(middleOf(house(GetParam().touch)));
-    app_->step(frames(1) - 1);
+    app_->step();
+    EXPECT_EQ(navigation.prepared, std::vector<HouseIndex>{GetParam().room}) << "read ahead from the touch on";
+    app_->step(frames(1) - 2);
     EXPECT_FALSE(loadingShown());
     app_->step();
     EXPECT_TRUE(loadingShown());
@@ -184,8 +188,11 @@ TEST_P(DialogButtons, LeadToTheRoomThatFixesIt) {
     StartScene::isAllClean = GetParam().clean;
     StartScene::isInArray = GetParam().arranged;
     toSelection();
+    const auto& navigation = support::RecordingNavigation::install();
     tap(middleOf(house("fangjian4/fangzi4_xuanze")));
-    app_->step(frames(1)); // the box has grown to its size
+    app_->step();
+    EXPECT_EQ(navigation.prepared, std::vector<HouseIndex>{GetParam().room}) << "read ahead while the box is read";
+    app_->step(frames(1) - 1); // the box has grown to its size
     auto* dialog = dynamic_cast<Room_Alert*>(screenAs<SelectScene>()->childByTag(99));
     ASSERT_NE(dialog, nullptr);
     Node* button = GameOther::seekNodeByName(dialog, GetParam().button);
