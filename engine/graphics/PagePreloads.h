@@ -9,6 +9,7 @@
 // frame that builds the room finds its pages ready.
 
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -37,9 +38,10 @@ public:
     // sent; null when it was not preloaded or does not decode (the caller
     // then loads it the usual way, which says what is wrong).
     Ptr<Texture> finish(const std::string& file);
-    // A frame's share: sends the next part of a decoded file. Returns the
-    // file and its texture once one is complete, for the cache to hold.
-    std::optional<std::pair<std::string, Ptr<Texture>>> step();
+    // A frame's share: sends the next part of a decoded file, calling
+    // `beforeFirstPart` with its texture before the first. Returns the file
+    // and its texture once one is complete, for the cache to hold.
+    std::optional<std::pair<std::string, Ptr<Texture>>> step(const std::function<void(Texture&)>& beforeFirstPart = {});
 
 private:
     struct File {
