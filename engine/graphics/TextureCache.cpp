@@ -107,7 +107,9 @@ void TextureCache::afterFrame(bool sceneChanged) {
     const auto unused = [&uses](const Texture& texture) { return TextureCache::unused(texture, uses); };
     if (sceneChanged) {
         ++sceneChanges_;
-        // Unused ones, the most recently used first and of those the smallest.
+        // Unused ones, the most recently used first and of those the largest:
+        // a large page kept spares the next page of its size a release and
+        // an allocation (giveRoom), and small ones cost little to load again.
         std::vector<std::pair<std::string, Held*>> idle;
         for (auto& [file, held] : textures_) {
             if (unused(*held.texture)) {
@@ -118,7 +120,7 @@ void TextureCache::afterFrame(bool sceneChanged) {
         }
         std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
             if (a.second->lastUsed != b.second->lastUsed) return a.second->lastUsed > b.second->lastUsed;
-            return a.second->texture->gpuBytes() < b.second->texture->gpuBytes();
+            return a.second->texture->gpuBytes() > b.second->texture->gpuBytes();
         });
         // What fits in the budget stays; the rest goes, the first to go last.
         unused_.clear();
