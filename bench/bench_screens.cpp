@@ -52,6 +52,7 @@
 #include "rooms/clearing/YardRules.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/MenuLayer.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Progress.h"
 #include "shell/AppDelegate.h"
@@ -544,7 +545,8 @@ std::pair<double, double> medianAndMax(std::vector<double>& values) {
 
 // A whole session, as a player goes: the title, the street, each room and
 // back to the street, twice (the decorating room as the shop's end opens
-// it, the party by its house), the title and the street once more.
+// it, the party by its house), the yard once more and from it by its menu
+// to the title, and the street once more.
 // Reports, over every frame of it: our own CPU and the wall time (until the
 // rasteriser has finished the frame), their median and worst, and the
 // frames over 8 ms of CPU, over 16.7 ms and over 33 ms of wall time. For
@@ -605,13 +607,21 @@ void BM_Session(benchmark::State& state) {
             game.run(1);
             return change("street", "SelectScene", [&] { game.tap(witch); });
         };
+        // The title by the menu of the room showing (the kitchen's or the
+        // yard's): it unfolds, its buttons fly out for a second, then home.
+        auto titleByMenu = [&] {
+            if (!MenuLayer::XMenuSprite) return false;
+            game.tap(MenuLayer::XMenuSprite->worldPosition());
+            game.run(1);
+            return MenuLayer::homeMenuSprite &&
+                   change("title", "StartScene", [&] { game.tap(MenuLayer::homeMenuSprite->worldPosition()); });
+        };
         auto everyRoom = [&] {
             return house("kitchen", 1) && street() && house("yard", 2) && street() && house("shop", 3) && street() &&
                    leaveFor("decorating", HOUSE_ARRANGING) && street() && house("party", 4) && street();
         };
-        const bool played = pastTitle() && everyRoom() && everyRoom() &&
-                            change("title", "StartScene", [] { Navigation::installed()->toTitle(); }) &&
-                            pastTitle();
+        const bool played =
+            pastTitle() && everyRoom() && everyRoom() && house("yard", 2) && titleByMenu() && pastTitle();
         if (!played) return state.SkipWithError("a screen of the session did not come");
         times = game.frameTimes();
     }

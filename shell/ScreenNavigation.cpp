@@ -17,6 +17,8 @@ void ScreenNavigation::toStreet() { Stage::shared().replaceScene(SelectScene::cr
 
 void ScreenNavigation::toRoom(HouseIndex index) { Stage::shared().replaceScene(GameScene::createScene(index)); }
 
+void ScreenNavigation::prepareTitle() { engine::TextureCache::shared().preload(StartScene::pages()); }
+
 void ScreenNavigation::prepareRoom(HouseIndex index) {
     const RoomPictures pictures = roomPictures(index);
     std::vector<std::string> files(pictures.files.begin(), pictures.files.end());

@@ -68,8 +68,10 @@ protected:
 };
 
 TEST_F(Navigation, TheSplashLastsOneAndAHalfSecondsThenTheTitle) {
+    const auto& navigation = support::RecordingNavigation::install();
     app_->step();
     EXPECT_EQ(screen(), "LogoMediator");
+    EXPECT_EQ(navigation.titlesPrepared, 1) << "the title read ahead while the splash shows";
     app_->step(frames(1.5)); // the title is asked for at exactly 1.5 s
     EXPECT_EQ(screen(), "LogoMediator");
     app_->step();

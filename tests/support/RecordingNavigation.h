@@ -1,6 +1,7 @@
 #pragma once
-// The game's own navigation, noting each room it is told comes next
-// (prepareRoom) before reading that room's pictures ahead as the game does.
+// The game's own navigation, noting each room (prepareRoom) and each time
+// the title (prepareTitle) it is told may come next, before reading their
+// pictures ahead as the game does.
 
 #include <memory>
 #include <vector>
@@ -25,7 +26,13 @@ public:
         ScreenNavigation::prepareRoom(index);
     }
 
+    void prepareTitle() override {
+        ++titlesPrepared;
+        ScreenNavigation::prepareTitle();
+    }
+
     std::vector<HouseIndex> prepared; // in the order asked
+    int titlesPrepared = 0;
 };
 
 } // namespace support
