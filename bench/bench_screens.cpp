@@ -643,8 +643,14 @@ void BM_Session(benchmark::State& state) {
         wallOver16 += t.wallMs > 1000.0 / 60;
         wallOver33 += t.wallMs > 1000.0 / 30;
     }
+    // The first frame of the process (the window new, the splash's picture
+    // read and the shaders made) shows nothing before it: also said apart.
+    std::vector<double> laterCpu(cpu.begin() + (cpu.empty() ? 0 : 1), cpu.end());
+    std::vector<double> laterWall(wall.begin() + (wall.empty() ? 0 : 1), wall.end());
     const auto [cpuMedian, cpuMax] = medianAndMax(cpu);
     const auto [wallMedian, wallMax] = medianAndMax(wall);
+    state.counters["frame_cpu_max_after_first_ms"] = medianAndMax(laterCpu).second;
+    state.counters["frame_wall_max_after_first_ms"] = medianAndMax(laterWall).second;
     state.counters["peak_cache_MB"] = static_cast<double>(peak) / kMegabyte;
     state.counters["change_cpu_ms"] = changes.frames ? changes.cpuTotal * 1000 / changes.frames : 0;
     state.counters["change_max_cpu_ms"] = changes.cpuMax * 1000;
