@@ -19,7 +19,6 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 #include "toolkit/GameSoundManager.h"
-#include "toolkit/Navigation.h"
 
 using namespace engine;
 
@@ -231,11 +230,7 @@ bool SelectScene::onTouchBegan(Touch* touch) {
 
 void SelectScene::openRoom_Alert(int index) {
     // No dialog to answer (it could not be built): the houses answer again.
-    if (!Room_Alert::openOver(this, index, layerColor)) {
-        touchEnabled_ = true;
-    } else if (Navigation* navigation = Navigation::installed()) {
-        navigation->prepareRoom(Room_Alert::roomAfter(index)); // loads while the box is read
-    }
+    if (!Room_Alert::openOver(this, index, layerColor)) touchEnabled_ = true;
 }
 
 void SelectScene::onKeyReleased(int keyCode) {

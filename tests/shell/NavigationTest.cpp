@@ -190,11 +190,8 @@ TEST_P(DialogButtons, LeadToTheRoomThatFixesIt) {
     StartScene::isAllClean = GetParam().clean;
     StartScene::isInArray = GetParam().arranged;
     toSelection();
-    const auto& navigation = support::RecordingNavigation::install();
     tap(middleOf(house("fangjian4/fangzi4_xuanze")));
-    app_->step();
-    EXPECT_EQ(navigation.prepared, std::vector<HouseIndex>{GetParam().room}) << "read ahead while the box is read";
-    app_->step(frames(1) - 1); // the box has grown to its size
+    app_->step(frames(1)); // the box has grown to its size
     auto* dialog = dynamic_cast<Room_Alert*>(screenAs<SelectScene>()->childByTag(99));
     ASSERT_NE(dialog, nullptr);
     Node* button = GameOther::seekNodeByName(dialog, GetParam().button);
