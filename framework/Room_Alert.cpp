@@ -24,20 +24,21 @@ std::vector<const char*> partsOf(int index) {
     }
 }
 
-void removeShade(Ptr<Node>& shade) {
-    if (shade) shade->removeFromParent();
-    shade = nullptr;
-}
-
-} // namespace
-
-HouseIndex Room_Alert::roomAfter(int index) {
+// The room the button of dialog `index` leads to.
+HouseIndex roomAfter(int index) {
     switch (index) {
     case 3: return HOUSE_CLEARING;
     case 4: return HOUSE_ARRANGING;
     default: return HOUSE_COOKING;
     }
 }
+
+void removeShade(Ptr<Node>& shade) {
+    if (shade) shade->removeFromParent();
+    shade = nullptr;
+}
+
+} // namespace
 
 Room_Alert* Room_Alert::create() { return initialised(new Room_Alert()); }
 

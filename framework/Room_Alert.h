@@ -18,9 +18,6 @@ public:
     // Returns the dialog, or null, with no shade laid, when it could not be built.
     static Room_Alert* openOver(engine::Node* opener, int index, engine::Ptr<engine::Node>& shade);
 
-    // The room the button of dialog `index` leads to.
-    static HouseIndex roomAfter(int index);
-
     bool onTouchBegan(engine::Touch* touch) override;
 
     bool isActive() const { return active_; }
