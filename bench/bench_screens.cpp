@@ -52,6 +52,7 @@
 #include "rooms/clearing/YardRules.h"
 #include "rooms/cooking/Room_Cooking.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/MenuLayer.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Progress.h"
 #include "shell/AppDelegate.h"
@@ -543,8 +544,9 @@ std::pair<double, double> medianAndMax(std::vector<double>& values) {
 }
 
 // A whole session, as a player goes: the title, the street, each room and
-// back to the street, twice (the decorating room and the party as the shop
-// and the street's dialog open them), the title and the street once more.
+// back to the street, twice (the decorating room as the shop's end opens
+// it, the party by its house), the yard once more and from it by its menu
+// to the title, and the street once more.
 // Reports, over every frame of it: our own CPU and the wall time (until the
 // rasteriser has finished the frame), their median and worst, and the
 // frames over 8 ms of CPU, over 16.7 ms and over 33 ms of wall time. For
@@ -591,9 +593,9 @@ void BM_Session(benchmark::State& state) {
         auto house = [&](const char* stop, int n) {
             return change(stop, "GameScene", [&] { game.tap(game.housePlace(n).value_or(Vec2{})); });
         };
-        // As the shop's end and the street's dialog open them: the loading picture, then the room.
-        auto room = [&](const char* stop, HouseIndex index) {
-            return change(stop, "GameScene", [&] { GameDropMediator::setLoading(game.screenNode(), index); });
+        // As the shop's end opens it: the room read ahead for a second, the loading picture, then the room.
+        auto leaveFor = [&](const char* stop, HouseIndex index) {
+            return change(stop, "GameScene", [&] { GameDropMediator::leaveFor(game.screenNode(), index, 1); });
         };
         auto street = [&] { return change("street", "SelectScene", [] { Navigation::installed()->toStreet(); }); };
         auto* title = dynamic_cast<StartScene*>(game.screenNode());
@@ -605,13 +607,21 @@ void BM_Session(benchmark::State& state) {
             game.run(1);
             return change("street", "SelectScene", [&] { game.tap(witch); });
         };
+        // The title by the menu of the room showing (the kitchen's or the
+        // yard's): it unfolds, its buttons fly out for a second, then home.
+        auto titleByMenu = [&] {
+            if (!MenuLayer::XMenuSprite) return false;
+            game.tap(MenuLayer::XMenuSprite->worldPosition());
+            game.run(1);
+            return MenuLayer::homeMenuSprite &&
+                   change("title", "StartScene", [&] { game.tap(MenuLayer::homeMenuSprite->worldPosition()); });
+        };
         auto everyRoom = [&] {
             return house("kitchen", 1) && street() && house("yard", 2) && street() && house("shop", 3) && street() &&
-                   room("decorating", HOUSE_ARRANGING) && street() && room("party", HOUSE_PARTY) && street();
+                   leaveFor("decorating", HOUSE_ARRANGING) && street() && house("party", 4) && street();
         };
-        const bool played = pastTitle() && everyRoom() && everyRoom() &&
-                            change("title", "StartScene", [] { Navigation::installed()->toTitle(); }) &&
-                            pastTitle();
+        const bool played =
+            pastTitle() && everyRoom() && everyRoom() && house("yard", 2) && titleByMenu() && pastTitle();
         if (!played) return state.SkipWithError("a screen of the session did not come");
         times = game.frameTimes();
     }
@@ -633,8 +643,14 @@ void BM_Session(benchmark::State& state) {
         wallOver16 += t.wallMs > 1000.0 / 60;
         wallOver33 += t.wallMs > 1000.0 / 30;
     }
+    // The first frame of the process (the window new, the splash's picture
+    // read and the shaders made) shows nothing before it: also said apart.
+    std::vector<double> laterCpu(cpu.begin() + (cpu.empty() ? 0 : 1), cpu.end());
+    std::vector<double> laterWall(wall.begin() + (wall.empty() ? 0 : 1), wall.end());
     const auto [cpuMedian, cpuMax] = medianAndMax(cpu);
     const auto [wallMedian, wallMax] = medianAndMax(wall);
+    state.counters["frame_cpu_max_after_first_ms"] = medianAndMax(laterCpu).second;
+    state.counters["frame_wall_max_after_first_ms"] = medianAndMax(laterWall).second;
     state.counters["peak_cache_MB"] = static_cast<double>(peak) / kMegabyte;
     state.counters["change_cpu_ms"] = changes.frames ? changes.cpuTotal * 1000 / changes.frames : 0;
     state.counters["change_max_cpu_ms"] = changes.cpuMax * 1000;

@@ -183,6 +183,12 @@ Node* GameDropMediator::seekNodeByName(Node* root, const std::string& name) { re
 
 // ---- loading ----------------------------------------------------------------
 
+void GameDropMediator::leaveFor(Node* node, HouseIndex index, double after) {
+    if (!node) return;
+    if (Navigation* navigation = Navigation::installed()) navigation->prepareRoom(index);
+    node->runAction(Sequence::create({Delay::create(after), CallFunc::create([node, index] { setLoading(node, index); })}));
+}
+
 void GameDropMediator::setLoading(Node* node, HouseIndex index) {
     if (!node) return;
     if (Navigation* navigation = Navigation::installed()) navigation->prepareRoom(index);

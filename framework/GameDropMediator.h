@@ -113,6 +113,9 @@ public:
     static engine::Node* seekNodeByName(engine::Node* root, const std::string& name);
     // The loading picture, then 0.2 s later the room of `index`.
     static void setLoading(engine::Node* node, HouseIndex index);
+    // The room of `index` starts loading now; `after` seconds later, the
+    // loading picture over `node` (which runs the wait), then the room.
+    static void leaveFor(engine::Node* node, HouseIndex index, double after);
 
     int _counter = 0;
     static int _curListType;

@@ -24,6 +24,15 @@ std::vector<const char*> partsOf(int index) {
     }
 }
 
+// The room the button of dialog `index` leads to.
+HouseIndex roomAfter(int index) {
+    switch (index) {
+    case 3: return HOUSE_CLEARING;
+    case 4: return HOUSE_ARRANGING;
+    default: return HOUSE_COOKING;
+    }
+}
+
 void removeShade(Ptr<Node>& shade) {
     if (shade) shade->removeFromParent();
     shade = nullptr;
@@ -65,7 +74,7 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
     auto hit = [&](const char* name) { return GameOther::getIsClickNode(layout_->childByName(name), at); };
     if (hit(assets::kFoodShortButtonNode) || hit(assets::kFoodGoneButtonNode)) {
         active_ = false;
-        setLoading(this, HOUSE_COOKING);
+        setLoading(this, roomAfter(alertIndex));
     } else if (hit(assets::kFoodGoneCloseNode)) {
         active_ = false;
         Ptr<Room_Alert> self(this); // removing the box must not free it mid-call
@@ -74,9 +83,7 @@ bool Room_Alert::onTouchBegan(Touch* touch) {
     } else if (hit(assets::kReadyButtonNode)) {
         active_ = false;
         removeShade(progress::SelectScene::layerColor);
-        if (alertIndex == 2) setLoading(this, HOUSE_COOKING);
-        if (alertIndex == 3) setLoading(this, HOUSE_CLEARING);
-        if (alertIndex == 4) setLoading(this, HOUSE_ARRANGING);
+        setLoading(this, roomAfter(alertIndex));
     }
     return true;
 }

@@ -33,8 +33,8 @@ GameDropMediator* createRoom(HouseIndex index) {
 RoomPictures roomPictures(HouseIndex index) {
     switch (index) {
     case HOUSE_COOKING: return {{"cooking"}, {assets::kKitchenBackground}};
-    case HOUSE_ARRANGING:
-    case HOUSE_PARTY: return {{"arranging"}, {assets::kPartyBackground}};
+    case HOUSE_ARRANGING: return {{"arranging"}, {assets::kPartyBackground}};
+    case HOUSE_PARTY: return {{"arranging"}, {assets::kPartyBackground, assets::kSmokePuff}};
     case HOUSE_SHOPPING: return {{"shopping"}, {}};
     case HOUSE_CLEARING: return {{"clearing"}, {assets::kYardBackground}};
     }

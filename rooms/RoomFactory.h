@@ -11,8 +11,9 @@ class GameDropMediator;
 // For the party room sets `Room_Arranging::_isParty` first.
 GameDropMediator* createRoom(HouseIndex index);
 
-// What the room of `index` shows first: the atlases (asset folders) whose
-// pages it shows, and the picture files of its own it shows beside them.
+// What the room of `index` loads as it is built: the atlases (asset
+// folders) whose pages it shows, and the picture files of its own it shows
+// or preloads beside them.
 struct RoomPictures {
     std::vector<const char*> atlases;
     std::vector<const char*> files;

@@ -6,6 +6,7 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/core/Stage.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/CoverPicture.h"
 #include "shell/StartScene.h"
 #include "toolkit/ADManager.h"
@@ -28,6 +29,7 @@ void LogoMediator::onEnter() {
 void LogoMediator::onRun() {
     ADManager::hideBanner();
     addChild(createCoverPicture(assets::kSplashPicture));
+    if (Navigation* navigation = Navigation::installed()) navigation->prepareTitle(); // it comes at the splash's end
     runAction(Sequence::create({Delay::create(1.5), CallFunc::create([this] { endCallBack(); })}));
 }
 

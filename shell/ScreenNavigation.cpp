@@ -1,5 +1,6 @@
 #include "shell/ScreenNavigation.h"
 
+#include "assets/pictures/names.h"
 #include "engine/core/Stage.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/TextureCache.h"
@@ -16,9 +17,12 @@ void ScreenNavigation::toStreet() { Stage::shared().replaceScene(SelectScene::cr
 
 void ScreenNavigation::toRoom(HouseIndex index) { Stage::shared().replaceScene(GameScene::createScene(index)); }
 
+void ScreenNavigation::prepareTitle() { engine::TextureCache::shared().preload(StartScene::pages()); }
+
 void ScreenNavigation::prepareRoom(HouseIndex index) {
     const RoomPictures pictures = roomPictures(index);
     std::vector<std::string> files(pictures.files.begin(), pictures.files.end());
+    files.emplace_back(assets::kLoadingPicture); // shown on the way in
     for (const char* atlas : pictures.atlases) {
         for (std::string& page : engine::Pictures::shared().pagesOfAtlas(atlas)) files.push_back(std::move(page));
     }

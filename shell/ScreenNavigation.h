@@ -10,4 +10,5 @@ public:
     void toStreet() override;               // SelectScene::createScene()
     void toRoom(HouseIndex index) override; // GameScene::createScene(index)
     void prepareRoom(HouseIndex index) override; // preloads what roomPictures(index) names
+    void prepareTitle() override;                // preloads StartScene::pages()
 };

@@ -19,7 +19,6 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
 #include "toolkit/GameSoundManager.h"
-#include "toolkit/Navigation.h"
 
 using namespace engine;
 
@@ -198,10 +197,9 @@ void SelectScene::removeFountain() {
 }
 
 void SelectScene::openHouse(HouseIndex index, float dx, float dy, bool keepFountain) {
-    if (Navigation* navigation = Navigation::installed()) navigation->prepareRoom(index); // ready by the zoom's end
     if (!keepFountain) removeFountain();
     bgMove(0.5f, dx, dy);
-    runAction(Sequence::create({Delay::create(1), CallFunc::create([this, index] { GameDropMediator::setLoading(this, index); })}));
+    GameDropMediator::leaveFor(this, index, 1); // ready by the zoom's end
 }
 
 bool SelectScene::onTouchBegan(Touch* touch) {

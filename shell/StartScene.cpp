@@ -29,6 +29,12 @@ Scene* StartScene::createScene(bool isNoStart) {
 
 StartScene* StartScene::create() { return initialised(new StartScene()); }
 
+std::vector<std::string> StartScene::pages() {
+    std::vector<std::string> files = Pictures::shared().pagesOfAtlas("title");
+    for (std::string& page : Pictures::shared().pagesOfAtlas("toolkit")) files.push_back(std::move(page));
+    return files;
+}
+
 bool StartScene::init() {
     setClassName("StartScene");
     Pictures::shared().find(assets::kRewardBadge);

@@ -3,6 +3,7 @@
 // witch leads to house selection.
 
 #include <string>
+#include <vector>
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
@@ -19,6 +20,9 @@ public:
     // scene holding one title layer.
     static engine::Scene* createScene(bool isNoStart);
     static StartScene* create();
+    // The atlas pages the title shows (its own and the toolkit's, which
+    // holds the reward badge), for a screen before it to read ahead.
+    static std::vector<std::string> pages();
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onKeyReleased(int keyCode) override;

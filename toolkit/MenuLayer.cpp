@@ -194,6 +194,7 @@ void MenuLayer::fold() {
 
 void MenuLayer::unfold() {
     play(assets::kButtonEffect);
+    if (navigation()) navigation()->prepareTitle(); // the home button flies out
     const float small = GameOther::getWindowSmallScale();
     XMenuSprite->setVisible(false);
     _XMenuSprite->setVisible(true);

@@ -21,6 +21,9 @@ public:
     // The room of `index` comes next (its house touched, a dialog's button
     // pressed): its pictures start loading off the frame. Nothing by default.
     virtual void prepareRoom(HouseIndex) {}
+    // The title may come next (the splash plays, the menu's home button
+    // shows): its pictures start loading off the frame. Nothing by default.
+    virtual void prepareTitle() {}
 
     // Installs the game's navigation for the rest of the run (or until the
     // next install).

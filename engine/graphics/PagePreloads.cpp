@@ -67,16 +67,18 @@ Ptr<Texture> PagePreloads::finish(const std::string& file) {
     return texture;
 }
 
-std::optional<std::pair<std::string, Ptr<Texture>>> PagePreloads::step() {
+std::optional<std::pair<std::string, Ptr<Texture>>> PagePreloads::step(const std::function<void(Texture&)>& beforeFirstPart) {
     launchNext();
     for (auto it = files_.begin(); it != files_.end(); ++it) {
         File& f = it->second;
         if (!f.started || (!f.texture && f.pixels.valid() && !ready(f.pixels))) continue; // waiting, or decoding
+        const bool first = !f.texture;
         Texture* texture = textureOf(it->first, f);
         if (!texture) { // did not decode: left to the usual way
             files_.erase(it);
             return std::nullopt;
         }
+        if (first && beforeFirstPart) beforeFirstPart(*texture);
         if (!texture->prepareSome(kBytesPerFrame)) return std::nullopt; // more next frame
         std::pair<std::string, Ptr<Texture>> done{it->first, f.texture};
         files_.erase(it);

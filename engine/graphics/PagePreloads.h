@@ -10,6 +10,7 @@
 // browser's own decoder does it (engine/platform/web/BrowserPagePreloads.h).
 
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -41,9 +42,10 @@ public:
     // sent; null when it was not preloaded or does not decode (the caller
     // then loads it the usual way, which says what is wrong).
     Ptr<Texture> finish(const std::string& file);
-    // A frame's share: sends the next part of a decoded file. Returns the
-    // file and its texture once one is complete, for the cache to hold.
-    std::optional<std::pair<std::string, Ptr<Texture>>> step();
+    // A frame's share: sends the next part of a decoded file, calling
+    // `beforeFirstPart` with its texture before the first. Returns the file
+    // and its texture once one is complete, for the cache to hold.
+    std::optional<std::pair<std::string, Ptr<Texture>>> step(const std::function<void(Texture&)>& beforeFirstPart = {});
 
 private:
     struct File {

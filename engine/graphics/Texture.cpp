@@ -138,6 +138,7 @@ bool Texture::makeName() {
         if (renderTarget_) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
+        hasRoom_ = renderTarget_;
         stale_ = !renderTarget_;
         partsFrom_ = -1;
     }
@@ -199,7 +200,12 @@ void Texture::uploadAll() {
         data = scratch(image_.rgba.size());
         premultiply(image_.rgba.data(), data, pixels);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    if (hasRoom_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        hasRoom_ = true;
+    }
     if (fromFile_) image_ = Image{};
     stale_ = false;
     staleFrom_ = staleTo_ = 0;
@@ -212,11 +218,14 @@ bool Texture::prepareSome(std::size_t bytes) {
         glName(); // rows changed since, if any
         return true;
     }
-    if (partsFrom_ < 0) { // the texture made, its pixels to follow
+    if (!hasRoom_) { // the room made, its pixels to follow from the next call
         glBindTexture(GL_TEXTURE_2D, glName_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        hasRoom_ = true;
         partsFrom_ = 0;
+        return false;
     }
+    if (partsFrom_ < 0) partsFrom_ = 0;
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     const int rows = static_cast<int>(std::max<std::size_t>(1, bytes / std::max<std::size_t>(stride, 1)));
     staleFrom_ = partsFrom_;
@@ -227,6 +236,24 @@ bool Texture::prepareSome(std::size_t bytes) {
     partsFrom_ = -1;
     stale_ = false;
     if (fromFile_) image_ = Image{};
+    return true;
+}
+
+bool Texture::takeGpuRoomOf(Texture& other) {
+    const std::uint32_t now = gpu::generation();
+    if (now == 0 || &other == this || renderTarget_ || other.renderTarget_ || width_ != other.width_ ||
+        height_ != other.height_ || (glName_ && generation_ == now) || !other.glName_ || other.generation_ != now ||
+        !other.hasRoom_) {
+        return false;
+    }
+    glName_ = other.glName_;
+    generation_ = now;
+    hasRoom_ = true;
+    stale_ = true;
+    partsFrom_ = -1;
+    other.glName_ = 0;
+    other.generation_ = 0; // as after a lost context: made again if drawn
+    other.hasRoom_ = false;
     return true;
 }
 

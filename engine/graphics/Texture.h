@@ -88,7 +88,17 @@ public:
     // pixels (whole rows, at least one) a call. True once the GL copy is
     // complete or when it cannot be drawn (false without a context); a
     // draw in between sends the rest at once.
+    // A call that has to make the GPU's room for the pixels does only that
+    // (with a software rasteriser, the fresh memory of a large texture
+    // costs as much as sending a quarter of it).
     bool prepareSome(std::size_t bytes);
+    // Takes over `other`'s GL texture when both are the same size, `other`
+    // has one made in this context and this one has none yet: the pixels
+    // then go into room already made, which spares the GPU's memory a
+    // release and an allocation. `other` is left without a GL copy (a
+    // picture file's is read again should it be drawn). False when not
+    // taken.
+    bool takeGpuRoomOf(Texture& other);
     // The GL texture name, made or refreshed as needed. Gives 0 without a
     // current context, and (after one log line per context) for a texture
     // larger than the GPU can hold. The GL copy holds premultiplied alpha.
@@ -118,6 +128,7 @@ private:
     int staleFrom_ = 0;      // rows staleFrom_ .. staleTo_ - 1 are behind
     int staleTo_ = 0;
     int partsFrom_ = -1;     // prepareSome has sent the rows above this one (-1: not begun)
+    bool hasRoom_ = false;   // the GL texture has its storage (width_ x height_)
     std::uint32_t glName_ = 0;
     std::uint32_t generation_ = 0;
     LiveCount<Texture> live_;

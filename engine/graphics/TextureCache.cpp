@@ -46,8 +46,11 @@ Texture* TextureCache::texture(const std::string& file) {
         return it->second.texture.get();
     }
     Ptr<Texture> t = preloads_.pending(file) ? preloads_.finish(file) : nullptr;
-    if (!t) t = Texture::createFromFile(file);
-    if (!t) return nullptr;
+    if (!t) {
+        t = Texture::createFromFile(file);
+        if (!t) return nullptr;
+        giveRoom(*t);
+    }
     textures_[file] = Held{t, sceneChanges_};
     t->prepare();
     return t.get();
@@ -55,7 +58,11 @@ Texture* TextureCache::texture(const std::string& file) {
 
 void TextureCache::preload(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
-        if (!textures_.contains(file)) preloads_.start(file);
+        if (const auto it = textures_.find(file); it != textures_.end()) {
+            it->second.lastUsed = sceneChanges_; // wanted next: neither let go nor robbed of its room
+        } else {
+            preloads_.start(file);
+        }
     }
 }
 
@@ -66,21 +73,48 @@ void TextureCache::clear() {
     preloads_.clear();
 }
 
+bool TextureCache::unused(const Texture& texture, const std::map<const Texture*, Pictures::Use>& uses) {
+    const auto use = uses.find(&texture);
+    const Pictures::Use by = use == uses.end() ? Pictures::Use{} : use->second;
+    // One reference is the cache's own; any beyond the pictures' is a user's.
+    return !by.held && texture.referenceCount() == 1 + by.references;
+}
+
+void TextureCache::giveRoom(Texture& texture) {
+    if (texture.gpuBytes() < kRoomWorthTaking) return;
+    const auto uses = Pictures::shared().uses();
+    auto from = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        const Held& held = it->second;
+        if (held.texture->width() != texture.width() || held.texture->height() != texture.height() ||
+            held.lastUsed >= sceneChanges_ || !unused(*held.texture, uses)) {
+            continue;
+        }
+        if (from == textures_.end() || held.lastUsed < from->second.lastUsed) from = it;
+    }
+    if (from == textures_.end() || !texture.takeGpuRoomOf(*from->second.texture)) return;
+    Pictures::shared().forget({from->second.texture.get()});
+    textures_.erase(from);
+}
+
 void TextureCache::afterFrame(bool sceneChanged) {
-    if (auto done = preloads_.step()) textures_[done->first] = Held{done->second, sceneChanges_};
+#ifdef __EMSCRIPTEN__
+    // The browser's pages are given their GPU room as the browser hands them over.
+    auto done = preloads_.step();
+#else
+    auto done = preloads_.step([this](Texture& texture) { giveRoom(texture); });
+#endif
+    if (done) textures_[done->first] = Held{done->second, sceneChanges_};
     if (!sceneChanged && unused_.empty()) return;
     Pictures& pictures = Pictures::shared();
     if (sceneChanged) pictures.sceneChanged();
     const auto uses = pictures.uses();
-    auto unused = [&uses](const Texture& texture) {
-        const auto use = uses.find(&texture);
-        const Pictures::Use by = use == uses.end() ? Pictures::Use{} : use->second;
-        // One reference is the cache's own; any beyond the pictures' is a user's.
-        return !by.held && texture.referenceCount() == 1 + by.references;
-    };
+    const auto unused = [&uses](const Texture& texture) { return TextureCache::unused(texture, uses); };
     if (sceneChanged) {
         ++sceneChanges_;
-        // Unused ones, the most recently used first and of those the smallest.
+        // Unused ones, the most recently used first and of those the largest:
+        // a large page kept spares the next page of its size a release and
+        // an allocation (giveRoom), and small ones cost little to load again.
         std::vector<std::pair<std::string, Held*>> idle;
         for (auto& [file, held] : textures_) {
             if (unused(*held.texture)) {
@@ -91,7 +125,7 @@ void TextureCache::afterFrame(bool sceneChanged) {
         }
         std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
             if (a.second->lastUsed != b.second->lastUsed) return a.second->lastUsed > b.second->lastUsed;
-            return a.second->texture->gpuBytes() < b.second->texture->gpuBytes();
+            return a.second->texture->gpuBytes() > b.second->texture->gpuBytes();
         });
         // What fits in the budget stays; the rest goes, the first to go last.
         unused_.clear();

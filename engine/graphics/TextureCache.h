@@ -15,6 +15,7 @@
 
 #include "engine/base/Ptr.h"
 #include "engine/graphics/PagePreloads.h"
+#include "engine/graphics/Pictures.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     // texture() of a file under way waits for it and sends the rest.
     // Files held already are left alone.
     void preload(const std::vector<std::string>& files);
+    // Whether the texture of `file` is held now (loaded, or read ahead and sent).
+    bool holds(const std::string& file) const { return textures_.contains(file); }
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();
@@ -66,6 +69,17 @@ public:
     void installPictureLoader();
 
 private:
+    // Whether nothing holds `texture` but the caches, nor a picture for the
+    // running screen or the run.
+    static bool unused(const Texture& texture, const std::map<const Texture*, Pictures::Use>& uses);
+    // Textures this large or larger take the GPU room of one let go (a page).
+    static constexpr std::size_t kRoomWorthTaking = 1024u * 1024;
+    // Before `texture` is first sent: hands it the GPU room of the unused
+    // texture of its size that was last in use before the last change of
+    // scene, used longest ago, if any, and lets that one go. Sending into
+    // room already made costs the frame neither a release nor an allocation.
+    void giveRoom(Texture& texture);
+
     struct Held {
         Ptr<Texture> texture;
         unsigned lastUsed = 0; // the scene change (by count) at which it was last in use

@@ -227,8 +227,7 @@ void Room_Shopping::land(Node* flyer, const std::string& good) {
     // Counted at the landing, so that the room leaves after the tenth has
     // landed even when two goods were in the air at once.
     if (++landed_ == kGoodsToBuy) {
-        runAction(Sequence::create(
-            {Delay::create(kLeaveDelay), CallFunc::create([this] { GameDropMediator::setLoading(this, HOUSE_ARRANGING); })}));
+        leaveFor(this, HOUSE_ARRANGING, kLeaveDelay);
     }
 }
 

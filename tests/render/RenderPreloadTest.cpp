@@ -116,12 +116,13 @@ TEST_F(RenderPreload, ATextureSentARowAtATimeIsCompleteAtItsLastRowAndADrawInBet
     ASSERT_TRUE(parts);
     int calls = 1;
     while (!parts->prepareSome(4 * 4)) ++calls;
-    EXPECT_EQ(calls, 6) << "one row a call";
+    EXPECT_EQ(calls, 1 + 6) << "the GPU's room, then one row a call";
     show(parts.get());
     expectBands();
 
     scene_->removeAllChildren();
     Ptr<Texture> half = Texture::createFromFile("rows.png");
+    EXPECT_FALSE(half->prepareSome(2 * 4 * 4)) << "the room";
     EXPECT_FALSE(half->prepareSome(2 * 4 * 4)) << "two rows of six";
     show(half.get());
     expectBands();

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -164,6 +167,48 @@ TEST_F(RenderTextureRelease, APictureWhoseFileWentAfterItWasLetGoIsNamedOnce) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("c.png"), std::string::npos) << log.lines[0];
     EXPECT_EQ(held(), 0u);
+}
+
+// Pages as large as the atlases' (a megabyte or more): one preloaded takes
+// the GPU room of an unused one of its size from before the last change of
+// scene, rather than have a frame free one and make another.
+TEST_F(RenderTextureRelease, APreloadedPageTakesTheRoomOfAnUnusedPageOfItsSizeButNotOfOneWantedNext) {
+    constexpr int kSide = 512;
+    constexpr std::size_t kBig = std::size_t{kSide} * kSide * 4;
+    for (const auto& [name, colour] : {std::pair{"red.png", kRed}, {"blue.png", kBlue}, {"green.png", kGreen}}) {
+        ASSERT_TRUE(writePng(file(name), solidImage(kSide, kSide, colour)));
+    }
+    TextureCache& cache = TextureCache::shared();
+    cache.setKeptBudget(4 * kBig);
+    // Frames go on until the first file is read ahead and sent (at most 5 s of them).
+    auto preloaded = [&](const std::vector<std::string>& files) {
+        cache.preload(files);
+        for (int frame = 0; frame < 5000 && !cache.holds(files.front()); ++frame) {
+            drawFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cache.holds(files.front());
+    };
+    change(next({"red.png"}));
+    const std::uint32_t redRoom = cache.texture("red.png")->glName();
+    change(next({}));
+    ASSERT_EQ(held(), kBig) << "kept within the budget";
+
+    ASSERT_TRUE(preloaded({"blue.png"}));
+    EXPECT_FALSE(cache.holds("red.png")) << "it went as blue.png took its room";
+    EXPECT_EQ(cache.texture("blue.png")->glName(), redRoom);
+    change(next({"blue.png"}));
+    EXPECT_TRUE(near(windowPixel(15, 15), kBlue, 1)) << "its own pixels in the room";
+    change(next({"red.png"}));
+    EXPECT_TRUE(near(windowPixel(15, 15), kRed, 1)) << "the one robbed loads again when shown";
+
+    const std::uint32_t redAgain = cache.texture("red.png")->glName();
+    const std::uint32_t blueRoom = cache.texture("blue.png")->glName(); // both last used now
+    change(next({}));
+    ASSERT_TRUE(preloaded({"green.png", "blue.png"}));
+    EXPECT_EQ(cache.texture("blue.png")->glName(), blueRoom) << "wanted again, used longest ago: it keeps its room";
+    EXPECT_EQ(cache.texture("green.png")->glName(), redAgain);
+    EXPECT_FALSE(cache.holds("red.png"));
 }
 
 } // namespace

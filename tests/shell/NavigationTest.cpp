@@ -5,6 +5,7 @@
 
 #include "../support/AssetCopy.h"
 #include "../support/GameRun.h"
+#include "../support/RecordingNavigation.h"
 #include "assets/dialog/names.h"
 #include "assets/pictures/names.h"
 #include "assets/selection/names.h"
@@ -68,8 +69,10 @@ protected:
 };
 
 TEST_F(Navigation, TheSplashLastsOneAndAHalfSecondsThenTheTitle) {
+    const auto& navigation = support::RecordingNavigation::install();
     app_->step();
     EXPECT_EQ(screen(), "LogoMediator");
+    EXPECT_EQ(navigation.titlesPrepared, 1) << "the title read ahead while the splash shows";
     app_->step(frames(1.5)); // the title is asked for at exactly 1.5 s
     EXPECT_EQ(screen(), "LogoMediator");
     app_->step();
@@ -114,8 +117,11 @@ TEST_P(EnterHouse, ZoomsForASecondShowsTheLoadingPictureThenTheRoom) {
     if (GetParam().room == HOUSE_PARTY) StartScene::isAllClean = StartScene::isInArray = StartScene::isFoodEnough =
         StartScene::isNoFoodAlert = true;
     toSelection();
+    const auto& navigation = support::RecordingNavigation::install();
     tap(middleOf(house(GetParam().touch)));
-    app_->step(frames(1) - 1);
+    app_->step();
+    EXPECT_EQ(navigation.prepared, std::vector<HouseIndex>{GetParam().room}) << "read ahead from the touch on";
+    app_->step(frames(1) - 2);
     EXPECT_FALSE(loadingShown());
     app_->step();
     EXPECT_TRUE(loadingShown());

@@ -1,6 +1,7 @@
 // The room's corner menu: folding, the buttons, and what they carry over.
 
 #include "../support/GameStage.h"
+#include "../support/RecordingNavigation.h"
 #include "engine/core/Stage.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
@@ -23,7 +24,7 @@ protected:
                   {"button8.png", 80, 80}});
         StartScene::isSound = true;
         Room_Arranging::isPauseMusic = false;
-        Navigation::install(std::make_unique<ScreenNavigation>()); // as the start-up hook does
+        navigation_ = &support::RecordingNavigation::install(); // the game's, as the start-up hook installs it
         build(false);
     }
     void TearDown() override {
@@ -54,6 +55,7 @@ protected:
     }
 
     MenuLayer* menu_ = nullptr;
+    support::RecordingNavigation* navigation_ = nullptr;
 };
 
 TEST_F(Menu, CornerButtonsSitInTheTopCorners) {
@@ -68,6 +70,7 @@ TEST_F(Menu, UnfoldsFoldsAndARoomTouchFoldsWithoutSound) {
     EXPECT_TRUE(press(MenuLayer::XMenuSprite));
     EXPECT_TRUE(menu_->isUnfolded());
     EXPECT_EQ(played(), (std::vector<std::string>{"buttonup.mp3"}));
+    EXPECT_EQ(navigation_->titlesPrepared, 1) << "the title read ahead as the home button flies out";
     app_->step(1 + frames(1));
     EXPECT_EQ(MenuLayer::homeMenuSprite->position(), (Vec2{50 + 90, 708}));
     EXPECT_EQ(MenuLayer::photoMenuSprite->position(), (Vec2{50, 708 - 3 * 90}));

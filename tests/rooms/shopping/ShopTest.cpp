@@ -3,6 +3,7 @@
 // of the list, and the way out after the tenth.
 
 #include "ShopFixture.h"
+#include "../../support/RecordingNavigation.h"
 #include "assets/shopping/names.h"
 #include "toolkit/GameOther.h"
 
@@ -229,9 +230,12 @@ TEST_F(TheTenthGood, LeavesForTheDecoratingRoomExactlyOneSecondAfterItLands) {
     buyAllButTwo();
     buy(assets::kListGoodNodes[8]);
     EXPECT_FALSE(leaving());
+    const auto& navigation = support::RecordingNavigation::install();
     dropInBasket(assets::kListGoodNodes[9]);
     EXPECT_EQ(room()->purchases(), 10);
+    EXPECT_TRUE(navigation.prepared.empty());
     untilLanded(assets::kListBasketBones[9]);
+    EXPECT_EQ(navigation.prepared, std::vector<HouseIndex>{HOUSE_ARRANGING}) << "read ahead from the landing on";
     for (std::size_t i = 0; i < assets::kListGoodNodes.size(); ++i) {
         EXPECT_TRUE(tick(i)->isVisible()) << assets::kListGoodNodes[i];
         EXPECT_EQ(bone(assets::kListBasketBones[i])->scale(), 1) << assets::kListGoodNodes[i];
