@@ -1,16 +1,11 @@
 // Decoding PNG files, on the desktop and in the browser: stb_image
 // (Debian's libstb-dev), several times faster than libpng on our atlas
-// pages, with its working buffers in DecodeMemory, kept from one picture
-// to the next. Refuses pictures larger than kMaxSide, and chunks longer
+// pages. Refuses pictures larger than kMaxSide, and chunks longer
 // than the file, before allocating their pixels. Fuzzed on our pages:
 // fuzz/fuzz_png.cpp.
 
-#include "engine/graphics/DecodeMemory.h"
 #include "engine/graphics/PngCodec.h"
 
-#define STBI_MALLOC(bytes) engine::decodememory::allocate(bytes)
-#define STBI_REALLOC(block, bytes) engine::decodememory::reallocate(block, bytes)
-#define STBI_FREE(block) engine::decodememory::release(block)
 #define STBI_MAX_DIMENSIONS engine::png::kMaxSide
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO

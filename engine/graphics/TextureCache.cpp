@@ -116,11 +116,13 @@ void TextureCache::afterFrame(bool sceneChanged) {
         // a large page kept spares the next page of its size a release and
         // an allocation (giveRoom), and small ones cost little to load again.
         std::vector<std::pair<std::string, Held*>> idle;
+        std::size_t kept = 0; // the budget holds what is in use too
         for (auto& [file, held] : textures_) {
             if (unused(*held.texture)) {
                 idle.emplace_back(file, &held);
             } else {
                 held.lastUsed = sceneChanges_;
+                kept += held.texture->gpuBytes();
             }
         }
         std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
@@ -129,7 +131,6 @@ void TextureCache::afterFrame(bool sceneChanged) {
         });
         // What fits in the budget stays; the rest goes, the first to go last.
         unused_.clear();
-        std::size_t kept = 0;
         for (const auto& [file, held] : idle) {
             if (kept + held->texture->gpuBytes() <= keptBudget_) {
                 kept += held->texture->gpuBytes();

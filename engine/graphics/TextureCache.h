@@ -42,21 +42,23 @@ public:
     // it moves the preloads on, and in a frame where a new scene took over (the old one is freed by now)
     // it finds every texture that nothing holds but the caches and that no
     // picture holds for the running screen or the run (see Pictures.h).
-    // Those used most recently stay, as long as together they fit in the
-    // kept budget, so that going back to the screen left, or to the one
-    // before, decodes nothing; the rest it lets go, one a frame, those
+    // Those used most recently stay, as long as together with the textures
+    // in use they fit in the kept budget, so that going back to the screen
+    // left, or to the one before, decodes nothing, while a room with many
+    // pages keeps little else; the rest it lets go, one a frame, those
     // used longest ago first and of those the largest, if still unused, so
     // that no frame pays the driver for freeing them all. What is let go
     // loads again when next asked for.
     void afterFrame(bool sceneChanged);
-    // Texture memory (at 4 bytes a pixel) that textures nothing uses may
-    // take; 0 lets every one go at the next change of scene.
+    // Texture memory (at 4 bytes a pixel) that the cache may hold, in use
+    // or not, before it lets unused textures go; 0 lets every unused one go
+    // at the next change of scene.
     void setKeptBudget(std::size_t bytes) { keptBudget_ = bytes; }
     std::size_t keptBudget() const { return keptBudget_; }
-    // The default: about a room's pictures (a 2048 x 2048 page and a little
-    // more, the shop's two halves; one of the party's two pages), within the
-    // session's memory budget.
-    static constexpr std::size_t kDefaultKeptBudget = 18u * 1024 * 1024;
+    // The default: on the street, the last room's pictures as well (a
+    // 2048 x 2048 page and more); in a room whose own pages fill it, little
+    // else: within the session's memory budget.
+    static constexpr std::size_t kDefaultKeptBudget = 40u * 1024 * 1024;
     // Texture memory of the textures held now, at 4 bytes a pixel (what the
     // GPU holds for them, or will once they are drawn).
     std::size_t bytes() const;

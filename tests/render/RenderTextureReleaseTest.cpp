@@ -94,18 +94,19 @@ TEST_F(RenderTextureRelease, LetsGoAtAChangeWhatOnlyTheOldSceneShowedAndShowsItA
 }
 
 TEST_F(RenderTextureRelease, WithinTheBudgetTheMostRecentlyUsedStayAndComingBackLoadsNothing) {
-    TextureCache::shared().setKeptBudget(kPage + kC);
+    // The budget holds what is in use as well as what is kept.
+    TextureCache::shared().setKeptBudget(kPage + kC + kE);
     change(next({"a.png", "c.png"}));
     const Texture* page = Pictures::shared().find("a.png")->texture.get();
     change(next({"d.png"}));
-    EXPECT_EQ(held(), kPage + kC + kD) << "the last screen's textures fit in the budget";
+    EXPECT_EQ(held(), kPage + kC + kD) << "the last screen's textures fit in the budget beside d.png";
     change(next({"b.png", "c.png"}));
     EXPECT_EQ(Pictures::shared().find("b.png")->texture.get(), page) << "the page was not decoded again";
     EXPECT_TRUE(near(windowPixel(15, 15), kGreen, 1));
     change(next({"e.png"}));
-    EXPECT_EQ(held(), kPage + kC + kE) << "d.png, used longest ago, went";
-    change(next({}));
-    EXPECT_EQ(held(), kPage + kC) << "e.png, larger than the whole budget, goes; the older ones fit";
+    EXPECT_EQ(held(), kPage + kC + kE) << "beside e.png in use, d.png, used longest ago, went";
+    change(next({"d.png"}));
+    EXPECT_EQ(held(), kD + kE) << "beside d.png, e.png (the most recently used) fits; the older ones go";
 }
 
 TEST_F(RenderTextureRelease, KeepsWhatALiveNodeShowsAndPicturesMadeInCode) {
