@@ -6,7 +6,7 @@ the service worker), with the browser's network throttled by the DevTools
 protocol (Network.emulateNetworkConditions: --mbit down, --latency ms per
 request).
 
-The files are served as a web host that compresses serves them: gzip
+The files are served as a web host that compresses them would: gzip
 (level 6) for every file when the browser accepts it (Accept-Encoding:
 gzip), the compressed bytes made once when the server starts; --plain
 serves them as they are. Several pages (--page, once for each) are
