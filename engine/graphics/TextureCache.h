@@ -58,7 +58,7 @@ public:
     // The default: on the street, the last room's pictures as well (a
     // 2048 x 2048 page and more); in a room whose own pages fill it, little
     // else: within the session's memory budget.
-    static constexpr std::size_t kDefaultKeptBudget = 40u * 1024 * 1024;
+    static constexpr std::size_t kDefaultKeptBudget = 56u * 1024 * 1024;
     // Texture memory of the textures held now, at 4 bytes a pixel (what the
     // GPU holds for them, or will once they are drawn).
     std::size_t bytes() const;
