@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/graphics/TextureCache.h"
 #include "framework/GameDropMediator.h"
 #include "framework/Room_Alert.h"
 #include "shell/StartScene.h"
@@ -62,6 +63,10 @@ bool SelectScene::init() {
         if (Node* cover = child(house(houses_, 4, assets::kPartyHouseNode), assets::kPartyHouseCoverNode)) {
             cover->setVisible(false);
         }
+    } else {
+        // House four answers with a dialog at once: its page is read ahead,
+        // so that the touch's frame only builds the box.
+        TextureCache::shared().preload(Pictures::shared().pagesOfAtlas("dialog"));
     }
     ADManager::hideBanner();
     runAction(Sequence::create({Delay::create(0.5), CallFunc::create([] { ADManager::showCBInterstial(); })}));

@@ -35,6 +35,8 @@ public:
     void preload(const std::vector<std::string>& files);
     // Whether the texture of `file` is held now (loaded, or read ahead and sent).
     bool holds(const std::string& file) const { return textures_.contains(file); }
+    // Whether `file` is being read ahead now, or held.
+    bool readsAhead(const std::string& file) const { return preloads_.pending(file) || holds(file); }
     // Forgets one file, or all; textures still in use stay alive.
     void remove(const std::string& file);
     void clear();

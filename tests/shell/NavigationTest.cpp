@@ -12,6 +12,7 @@
 #include "assets/title/names.h"
 #include "engine/armature/Armature.h"
 #include "engine/graphics/AtlasIndex.h"
+#include "engine/graphics/TextureCache.h"
 #include "rooms/RoomFactory.h"
 #include "rooms/arranging/Room_Arranging.h"
 #include "shell/GameScene.h"
@@ -169,6 +170,9 @@ TEST_P(HouseFour, AnswersByTheFirstMissingStep) {
     StartScene::isNoFoodAlert = c.noFoodAlert;
     toSelection();
     EXPECT_EQ(house("fangjian4/fangzi4_xuanze/hei_fangzi4_xuanze")->isVisible(), c.dialog != -1);
+    for (const std::string& page : Pictures::shared().pagesOfAtlas("dialog")) {
+        EXPECT_EQ(TextureCache::shared().readsAhead(page), c.dialog != -1) << page << ": the dialog's page is read ahead";
+    }
     tap(middleOf(house("fangjian4/fangzi4_xuanze")));
     Node* dialog = screenAs<SelectScene>()->childByTag(99);
     if (c.dialog < 0) {
