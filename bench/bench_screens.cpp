@@ -40,6 +40,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
+#include "host/MallocPolicy.h"
 #include "assets/shopping/names.h"
 #include "rooms/shopping/Room_Shopping.h"
 #include "rooms/shopping/StreetMediator.h"
@@ -667,4 +668,11 @@ BENCHMARK(BM_Session)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    host::setMallocPolicy(); // as the program: its frames free and map what it does
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

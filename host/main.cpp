@@ -1,8 +1,6 @@
 // witchparty: the desktop host. Opens a window (or, with --headless, runs a
 // script offscreen) and runs the application the start-up hook makes.
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,15 +10,11 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSetup.h"
+#include "host/MallocPolicy.h"
 #include "host/WindowHost.h"
 
 int main(int argc, char** argv) {
-    // Atlas pages and decoded pictures (a megabyte or more each) come and go
-    // with the screens. A fixed threshold gives every block that large a
-    // mapping of its own, handed back to the system when freed; otherwise
-    // the heap keeps what the last room let go (16 to 32 MB, now and then
-    // far more) and resident memory does not follow the textures.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    host::setMallocPolicy();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = host::parseHostOptions(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) return host::cannotStart(*error);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/FreeOffFrame.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/Premultiply.h"
@@ -206,7 +207,7 @@ void Texture::uploadAll() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
         hasRoom_ = true;
     }
-    if (fromFile_) image_ = Image{};
+    if (fromFile_) dropFilePixels();
     stale_ = false;
     staleFrom_ = staleTo_ = 0;
 }
@@ -235,7 +236,7 @@ bool Texture::prepareSome(std::size_t bytes) {
     if (partsFrom_ < height_) return false;
     partsFrom_ = -1;
     stale_ = false;
-    if (fromFile_) image_ = Image{};
+    if (fromFile_) dropFilePixels();
     return true;
 }
 
@@ -257,6 +258,11 @@ bool Texture::takeGpuRoomOf(Texture& other) {
     return true;
 }
 
+void Texture::dropFilePixels() {
+    freeOffFrame(std::move(image_.rgba));
+    image_ = Image{};
+}
+
 void Texture::uploadRows() {
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     const std::size_t bytes = static_cast<std::size_t>(staleTo_ - staleFrom_) * stride;
@@ -266,7 +272,7 @@ void Texture::uploadRows() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom_, width_, staleTo_ - staleFrom_, GL_RGBA, GL_UNSIGNED_BYTE, data);
     // A picture file's pixels go once all are sent (the rest of a prepareSome).
-    if (fromFile_ && staleTo_ == height_ && partsFrom_ < 0) image_ = Image{};
+    if (fromFile_ && staleTo_ == height_ && partsFrom_ < 0) dropFilePixels();
     staleFrom_ = staleTo_ = 0;
 }
 

@@ -117,6 +117,9 @@ private:
     void makeGlTexture();
     void uploadAll();
     void uploadRows();
+    // Lets a picture file's pixels go once they are all on the GPU (the
+    // file gives them again if a new context needs them).
+    void dropFilePixels();
 
     int width_;
     int height_;
