@@ -69,6 +69,10 @@ std::optional<HostInput> translateEvent(const SDL_Event& e, engine::Size window,
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return LifecycleInput::Background;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) return LifecycleInput::Foreground;
+        // Closing the game's window ends the game: SDL says so only when it
+        // was the last window, and the engine keeps a hidden one to send
+        // pictures to the GPU from.
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return LifecycleInput::Quit;
         return std::nullopt;
     case SDL_APP_WILLENTERBACKGROUND: return LifecycleInput::Background;
     case SDL_APP_DIDENTERFOREGROUND: return LifecycleInput::Foreground;

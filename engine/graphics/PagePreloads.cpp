@@ -6,26 +6,40 @@
 #include "engine/base/WholeFile.h"
 #include "engine/graphics/AssetFiles.h"
 #include "engine/graphics/PngCodec.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/GpuLoader.h"
 
 namespace engine {
 
 namespace {
 
-// The decoded file, or nullopt; nothing is logged here (another thread):
-// a file that fails is loaded again the usual way, which logs.
-std::optional<Image> decodeFile(const std::string& path) {
-    std::string error;
-    const auto bytes = readWholeFile(path, error);
-    return bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
-}
-
 constexpr auto kDecoding = std::launch::async;
 
-bool ready(const std::future<std::optional<Image>>& pixels) {
+template <typename T>
+bool ready(const std::future<T>& pixels) {
     return pixels.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 } // namespace
+
+std::optional<PagePreloads::Decoded> PagePreloads::decode(const std::string& path) {
+    std::string error;
+    const auto bytes = readWholeFile(path, error);
+    std::optional<Image> image = bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
+    if (!image) return std::nullopt;
+    Decoded decoded;
+    decoded.width = image->width;
+    decoded.height = image->height;
+    std::uint32_t name = 0;
+    decoded.generation = gpu::onLoader([&] { name = Texture::makeGlTextureOf(*image); });
+    if (decoded.generation == 0 || name == 0) {
+        decoded.generation = 0;
+        decoded.pixels = std::move(*image);
+    } else {
+        decoded.glName = name;
+    }
+    return decoded;
+}
 
 void PagePreloads::start(const std::string& file) {
     if (pending(file) || !isPlainName(file)) return;
@@ -39,7 +53,7 @@ void PagePreloads::launchNext() {
     }
     for (auto& [file, f] : files_) {
         if (!f.started) {
-            f.pixels = std::async(kDecoding, decodeFile, f.path);
+            f.pixels = std::async(kDecoding, decode, f.path);
             f.started = true;
             return;
         }
@@ -48,12 +62,19 @@ void PagePreloads::launchNext() {
 
 Texture* PagePreloads::textureOf(const std::string& file, File& f) {
     if (!f.started) { // wanted before its turn
-        f.pixels = std::async(kDecoding, decodeFile, f.path);
+        f.pixels = std::async(kDecoding, decode, f.path);
         f.started = true;
     }
     if (!f.texture && f.pixels.valid()) {
-        std::optional<Image> image = f.pixels.get();
-        if (image) f.texture = Texture::createFromFile(file, std::move(*image));
+        std::optional<Decoded> decoded = f.pixels.get();
+        if (decoded && decoded->glName) {
+            // Made for the window's context of then: adopted if that is still the one.
+            if (decoded->generation == gpu::generation()) {
+                f.texture = Texture::adoptFromGpu(file, decoded->width, decoded->height, decoded->glName);
+            }
+        } else if (decoded) {
+            f.texture = Texture::createFromFile(file, std::move(decoded->pixels));
+        }
     }
     return f.texture.get();
 }

@@ -1,15 +1,18 @@
 #pragma once
-// Picture files decoded ahead of need, off the frame, and sent to the GPU a
-// part each frame: for the pages of the room a player is about to enter
-// (TextureCache::preload). On the desktop the files decode on another
-// thread, one after another: the next once the last is on the GPU, so that
-// one page's pixels at a time keep the session's memory within its budget.
-// A frame then sends at most kBytesPerFrame of pixels to the GPU, so the
-// frames of the zoom into a house carry the work and the frame that builds
-// the room finds its pages ready. In a browser, without threads, the
-// browser's own decoder does it (engine/platform/web/BrowserPagePreloads.h).
+// Picture files decoded ahead of need, off the frame: for the pages of the
+// room a player is about to enter (TextureCache::preload). On the desktop
+// the files decode on another thread, one after another: the next once the
+// last is on the GPU, so that one page's pixels at a time keep the
+// session's memory within its budget. Where the window has a loader context
+// (render/GpuLoader.h) that thread sends the page to the GPU too, and the
+// frame only adopts the finished texture; otherwise a frame sends at most
+// kBytesPerFrame of its pixels, so the frames of the zoom into a house carry
+// the work. Either way the frame that builds the room finds its pages
+// ready. In a browser, without threads, the browser's own decoder does it
+// (engine/platform/web/BrowserPagePreloads.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <map>
@@ -48,10 +51,25 @@ public:
     std::optional<std::pair<std::string, Ptr<Texture>>> step(const std::function<void(Texture&)>& beforeFirstPart = {});
 
 private:
+    // A file read ahead: its GL texture, made by the loader context for the
+    // window's context of generation `generation`, or else its pixels.
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        std::uint32_t glName = 0;
+        std::uint32_t generation = 0;
+        Image pixels;
+    };
+    // Reads and decodes the file, and sends it where a loader context can
+    // (its pixels then go, there, off the frame); nullopt when it does not
+    // decode. Logs nothing (another thread): a file that fails is loaded
+    // again the usual way, which logs.
+    static std::optional<Decoded> decode(const std::string& path);
+
     struct File {
         std::string path;
         bool started = false;
-        std::future<std::optional<Image>> pixels;
+        std::future<std::optional<Decoded>> pixels;
         Ptr<Texture> texture; // made once the pixels are there
     };
     // Starts decoding the next file waiting, unless one is under way.

@@ -19,6 +19,19 @@ constexpr const char* kTag = "texture";
 
 std::size_t bytesFor(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
 
+// A new GL texture in the current context, bound, with the filters and
+// wrapping every texture draws with.
+GLuint newGlTexture() {
+    GLuint n = 0;
+    glGenTextures(1, &n);
+    glBindTexture(GL_TEXTURE_2D, n);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return n;
+}
+
 // Premultiplied rows on their way to the GPU, for textures that keep their
 // own pixels straight. One buffer for every upload: a paint surface sends
 // rows at every touch step, and allocating each time would be wasted work.
@@ -146,15 +159,33 @@ bool Texture::makeName() {
     return glName_ != 0;
 }
 
-void Texture::makeGlTexture() {
-    GLuint n = 0;
-    glGenTextures(1, &n);
-    glName_ = n;
-    glBindTexture(GL_TEXTURE_2D, n);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+void Texture::makeGlTexture() { glName_ = newGlTexture(); }
+
+std::uint32_t Texture::makeGlTextureOf(Image& pixels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > largest || pixels.height > largest ||
+        pixels.rgba.size() != bytesFor(pixels.width, pixels.height)) {
+        return 0;
+    }
+    premultiply(pixels.rgba.data(), pixels.rgba.data(), pixels.rgba.size() / 4);
+    const GLuint n = newGlTexture();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return n;
+}
+
+Texture* Texture::adoptFromGpu(const std::string& file, int width, int height, std::uint32_t glName) {
+    if (gpu::generation() == 0 || width <= 0 || height <= 0 || glName == 0) return nullptr;
+    auto* t = new Texture(width, height, file);
+    t->fromFile_ = true;
+    t->generation_ = gpu::generation();
+    t->glName_ = glName;
+    t->hasRoom_ = true;
+    t->stale_ = false;
+    return autoreleased(t);
 }
 
 Texture* Texture::createFilledOnGpu(const std::string& file, int width, int height) {

@@ -46,6 +46,17 @@ public:
     // memory. Null without a current context or when the GPU cannot hold that
     // size (the caller then loads the file the usual way). A new context reads the file again.
     static Texture* createFilledOnGpu(const std::string& file, int width, int height);
+    // Makes, in the context current on this thread, a GL texture of a
+    // picture file's straight pixels (premultiplied here, in place), as every
+    // texture draws with, and leaves none bound; 0 when the GPU cannot hold
+    // its size. For a context that shares its objects with the window's
+    // (gpu::onLoader), off the frame.
+    static std::uint32_t makeGlTextureOf(Image& pixels);
+    // The texture of the picture file `file`, drawn from the GL texture
+    // `glName` that makeGlTextureOf made for the current context's
+    // generation; it holds no pixels in memory. Null without a current
+    // context. A new context reads the file again.
+    static Texture* adoptFromGpu(const std::string& file, int width, int height, std::uint32_t glName);
 
     int width() const { return width_; }
     int height() const { return height_; }

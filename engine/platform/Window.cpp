@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/GpuLoader.h"
 
 namespace engine {
 
@@ -76,6 +79,26 @@ std::unique_ptr<Window> fail(WindowFailure* failure, WindowFailure::Kind kind, s
     return nullptr;
 }
 
+// A hidden window with a context that shares the current one's objects, for
+// the GPU loader (GpuLoader.h); the window's own context is current again
+// after. Without one (the driver refuses), pages are sent a part a frame.
+std::pair<SDL_Window*, SDL_GLContext> openLoader(SDL_Window* window, SDL_GLContext context) {
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext shared = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (!shared) {
+        log(LogPriority::Debug, kTag, "no second context to send pictures from: %s", SDL_GetError());
+        if (hidden) SDL_DestroyWindow(hidden);
+        hidden = nullptr;
+    }
+    SDL_GL_MakeCurrent(window, context); // the shared one is current nowhere until a loader thread takes it
+    if (!shared) return {nullptr, nullptr};
+    gpu::installLoader({[hidden, shared] { return SDL_GL_MakeCurrent(hidden, shared) == 0; },
+                        [hidden] { SDL_GL_MakeCurrent(hidden, nullptr); }});
+    return {hidden, shared};
+}
+
 } // namespace
 
 std::optional<std::string> beyondGpuLimits(int width, int height, const GpuLimits& limits) {
@@ -134,10 +157,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, WindowFailure
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     keepLoadedLibraries();
     gpu::contextCreated();
-    return std::unique_ptr<Window>(new Window(window, context, options.offscreen));
+    auto* opened = new Window(window, context, options.offscreen);
+    std::tie(opened->loaderWindow_, opened->loaderContext_) = openLoader(window, context);
+    return std::unique_ptr<Window>(opened);
 }
 
 Window::~Window() {
+    gpu::removeLoader();
+    if (loaderContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(loaderContext_));
+    if (loaderWindow_) SDL_DestroyWindow(loaderWindow_);
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     gpu::contextDestroyed();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);

@@ -97,6 +97,9 @@ private:
     SDL_Window* window_;
     void* context_; // SDL_GLContext
     bool offscreen_;
+    // The GPU loader's hidden window and shared context (GpuLoader.h), if made.
+    SDL_Window* loaderWindow_ = nullptr;
+    void* loaderContext_ = nullptr;
 };
 
 } // namespace engine

@@ -152,7 +152,7 @@ TEST(SdlInput, TouchesReachTheGameInTheViewsPixels) {
     EXPECT_EQ(seen, (engine::Vec2{10, 5}));
 }
 
-TEST(SdlInput, MinimiseAndRestoreAreBackgroundAndForeground) {
+TEST(SdlInput, MinimiseAndRestoreAreBackgroundAndForegroundAndClosingTheWindowQuits) {
     EXPECT_EQ(std::get<LifecycleInput>(*translateEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED), kPoints, kPixels)),
               LifecycleInput::Background);
     EXPECT_EQ(std::get<LifecycleInput>(*translateEvent(windowEvent(SDL_WINDOWEVENT_RESTORED), kPoints, kPixels)),
@@ -160,6 +160,9 @@ TEST(SdlInput, MinimiseAndRestoreAreBackgroundAndForeground) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(std::get<LifecycleInput>(*translateEvent(quit, kPoints, kPixels)), LifecycleInput::Quit);
+    // SDL quits by itself only when the last window closes; the engine keeps a hidden one.
+    EXPECT_EQ(std::get<LifecycleInput>(*translateEvent(windowEvent(SDL_WINDOWEVENT_CLOSE), kPoints, kPixels)),
+              LifecycleInput::Quit);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GpuLoader.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 
@@ -35,6 +36,19 @@ inline std::unique_ptr<Window> openOffscreenWindow(int width, int height) {
     options.offscreen = true;
     return Window::open(options);
 }
+
+// While alive, the window has no loader context: pages read ahead are sent
+// a part a frame, as where a second context cannot be made.
+class WithoutGpuLoader {
+public:
+    WithoutGpuLoader() : saved_(gpu::removeLoader()) {}
+    ~WithoutGpuLoader() { gpu::installLoader(std::move(saved_)); }
+    WithoutGpuLoader(const WithoutGpuLoader&) = delete;
+    WithoutGpuLoader& operator=(const WithoutGpuLoader&) = delete;
+
+private:
+    gpu::LoaderContext saved_;
+};
 
 // An image of one colour (straight alpha).
 inline Image solidImage(int width, int height, Rgba c) {

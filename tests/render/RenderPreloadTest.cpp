@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/graphics/Premultiply.h"
+#include "engine/render/GpuContext.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
@@ -58,20 +59,49 @@ protected:
     std::optional<AssetRootScope> root_;
 };
 
-TEST_F(RenderPreload, APreloadedFileIsDecodedAndSentOverFramesAndTheCacheHandsItOutReady) {
+// Sent by the decoding thread on the window's loader context, or without
+// one a part a frame: either way held before anyone asks, drawn as sent.
+TEST_F(RenderPreload, APreloadedFileIsDecodedAndSentOffTheFrameAndTheCacheHandsItOutReady) {
     TextureCache& cache = TextureCache::shared();
-    cache.preload({"rows.png"});
-    // Frames go on while another thread decodes (at most 5 s of them).
-    for (int frame = 0; frame < 5000 && cache.bytes() == 0; ++frame) {
-        drawFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const bool loader : {true, false}) {
+        SCOPED_TRACE(loader ? "the loader context" : "a part a frame");
+        std::optional<WithoutGpuLoader> partsAFrame;
+        if (!loader) partsAFrame.emplace();
+        cache.preload({"rows.png"});
+        // Frames go on while another thread decodes (at most 5 s of them).
+        for (int frame = 0; frame < 5000 && cache.bytes() == 0; ++frame) {
+            drawFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(cache.bytes(), 4u * 6 * 4) << "held once decoded and sent, before anyone asked";
+        EXPECT_EQ(cache.pixelBytes(), 0u) << "its pixels went once the GPU had them";
+        Texture* texture = cache.texture("rows.png");
+        ASSERT_NE(texture, nullptr);
+        show(texture);
+        expectBands();
+        scene_->removeAllChildren();
+        cache.remove("rows.png");
     }
-    ASSERT_EQ(cache.bytes(), 4u * 6 * 4) << "held once decoded and sent, before anyone asked";
-    EXPECT_EQ(cache.pixelBytes(), 0u) << "its pixels went once the GPU had them";
-    Texture* texture = cache.texture("rows.png");
-    ASSERT_NE(texture, nullptr);
-    show(texture);
+}
+
+// What another thread makes on the loader context the window's context
+// draws; with no loader there is nothing to run on.
+TEST_F(RenderPreload, APageMadeOnTheLoaderContextByAnotherThreadDrawsInTheWindow) {
+    auto pixels = readPngAsset("rows.png");
+    ASSERT_TRUE(pixels);
+    std::uint32_t name = 0;
+    std::uint32_t made = 0;
+    std::thread([&] { made = gpu::onLoader([&] { name = Texture::makeGlTextureOf(*pixels); }); }).join();
+    ASSERT_EQ(made, gpu::generation());
+    ASSERT_NE(name, 0u);
+    Ptr<Texture> adopted = Texture::adoptFromGpu("rows.png", 4, 6, name);
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->pixelBytes(), 0u);
+    show(adopted.get());
     expectBands();
+
+    const WithoutGpuLoader none;
+    EXPECT_EQ(gpu::onLoader([] { ADD_FAILURE() << "ran without a loader"; }), 0u);
 }
 
 // As the browser's decoder fills one (engine/platform/web/): made empty and

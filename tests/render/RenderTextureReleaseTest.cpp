@@ -170,10 +170,12 @@ TEST_F(RenderTextureRelease, APictureWhoseFileWentAfterItWasLetGoIsNamedOnce) {
     EXPECT_EQ(held(), 0u);
 }
 
-// Pages as large as the atlases' (a megabyte or more): one preloaded takes
-// the GPU room of an unused one of its size from before the last change of
-// scene, rather than have a frame free one and make another.
+// Pages as large as the atlases' (a megabyte or more), sent a part a frame
+// (no loader context): one preloaded takes the GPU room of an unused one of
+// its size from before the last change of scene, rather than have a frame
+// free one and make another.
 TEST_F(RenderTextureRelease, APreloadedPageTakesTheRoomOfAnUnusedPageOfItsSizeButNotOfOneWantedNext) {
+    const WithoutGpuLoader partsAFrame;
     constexpr int kSide = 512;
     constexpr std::size_t kBig = std::size_t{kSide} * kSide * 4;
     for (const auto& [name, colour] : {std::pair{"red.png", kRed}, {"blue.png", kBlue}, {"green.png", kGreen}}) {

@@ -1,0 +1,33 @@
+#pragma once
+// A second GL context that shares its objects (textures) with the window's,
+// for threads that send pictures to the GPU while the frames go on: a page
+// read ahead is decoded and sent there, and the frame only adopts the
+// finished texture. Made by the desktop window; none in a browser (one
+// context there) or without a window, and then pages are sent a part a
+// frame instead (PagePreloads).
+
+#include <cstdint>
+#include <functional>
+
+namespace engine::gpu {
+
+struct LoaderContext {
+    std::function<bool()> makeCurrent; // on the calling thread; false if it cannot
+    std::function<void()> release;     // no context current on the calling thread
+};
+
+// The window installs its loader once its own context is current (the
+// loader's objects belong to that context's generation), and removes it
+// before its own context goes: removing waits for work under way, and gives
+// back what was installed.
+void installLoader(LoaderContext context);
+LoaderContext removeLoader();
+
+// Runs `work` on the calling thread with the loader context current, one
+// thread at a time, and waits until the GPU has done it, so that the
+// window's context sees what it made. Returns the generation of the
+// window's context that shares those objects, or 0 when there is no loader
+// (`work` not run).
+std::uint32_t onLoader(const std::function<void()>& work);
+
+} // namespace engine::gpu
