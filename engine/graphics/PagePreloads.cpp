@@ -22,23 +22,16 @@ bool ready(const std::future<T>& pixels) {
 
 } // namespace
 
-std::optional<PagePreloads::Decoded> PagePreloads::decode(const std::string& path) {
+std::optional<Image> PagePreloads::decode(const std::string& path) {
     std::string error;
     const auto bytes = readWholeFile(path, error);
-    std::optional<Image> image = bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
-    if (!image) return std::nullopt;
-    Decoded decoded;
-    decoded.width = image->width;
-    decoded.height = image->height;
-    std::uint32_t name = 0;
-    decoded.generation = gpu::onLoader([&] { name = Texture::makeGlTextureOf(*image); });
-    if (decoded.generation == 0 || name == 0) {
-        decoded.generation = 0;
-        decoded.pixels = std::move(*image);
-    } else {
-        decoded.glName = name;
-    }
-    return decoded;
+    return bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
+}
+
+PagePreloads::Sent PagePreloads::send(Image pixels, std::uint32_t room) {
+    Sent sent;
+    sent.generation = gpu::onLoader([&] { sent.glName = Texture::makeGlTextureOf(pixels, room); });
+    return sent;
 }
 
 void PagePreloads::start(const std::string& file) {
@@ -60,47 +53,64 @@ void PagePreloads::launchNext() {
     }
 }
 
-Texture* PagePreloads::textureOf(const std::string& file, File& f) {
-    if (!f.started) { // wanted before its turn
-        f.pixels = std::async(kDecoding, decode, f.path);
-        f.started = true;
+void PagePreloads::adopt(const std::string& file, File& f) {
+    const Sent sent = f.sent.get();
+    if (sent.glName && sent.generation == gpu::generation()) {
+        f.texture = Texture::adoptFromGpu(file, f.width, f.height, sent.glName);
     }
-    if (!f.texture && f.pixels.valid()) {
-        std::optional<Decoded> decoded = f.pixels.get();
-        if (decoded && decoded->glName) {
-            // Made for the window's context of then: adopted if that is still the one.
-            if (decoded->generation == gpu::generation()) {
-                f.texture = Texture::adoptFromGpu(file, decoded->width, decoded->height, decoded->glName);
-            }
-        } else if (decoded) {
-            f.texture = Texture::createFromFile(file, std::move(decoded->pixels));
-        }
-    }
-    return f.texture.get();
 }
 
 Ptr<Texture> PagePreloads::finish(const std::string& file) {
     const auto it = files_.find(file);
     if (it == files_.end()) return nullptr;
-    Ptr<Texture> texture = textureOf(file, it->second);
+    File& f = it->second;
+    if (!f.started) { // wanted before its turn
+        f.pixels = std::async(kDecoding, decode, f.path);
+        f.started = true;
+    }
+    if (f.pixels.valid()) {
+        std::optional<Image> image = f.pixels.get();
+        if (image) f.texture = Texture::createFromFile(file, std::move(*image));
+    } else if (f.sent.valid()) {
+        adopt(file, f);
+    }
+    Ptr<Texture> texture = f.texture;
     files_.erase(it);
     if (texture) texture->prepare();
     return texture;
 }
 
-std::optional<std::pair<std::string, Ptr<Texture>>> PagePreloads::step(const std::function<void(Texture&)>& beforeFirstPart) {
+std::optional<std::pair<std::string, Ptr<Texture>>> PagePreloads::step(
+    const std::function<std::uint32_t(int, int)>& roomFor) {
     launchNext();
     for (auto it = files_.begin(); it != files_.end(); ++it) {
         File& f = it->second;
-        if (!f.started || (!f.texture && f.pixels.valid() && !ready(f.pixels))) continue; // waiting, or decoding
-        const bool first = !f.texture;
-        Texture* texture = textureOf(it->first, f);
-        if (!texture) { // did not decode: left to the usual way
+        if (!f.started || (f.pixels.valid() && !ready(f.pixels)) || (f.sent.valid() && !ready(f.sent))) {
+            continue; // waiting, decoding or being sent
+        }
+        if (f.pixels.valid()) { // decoded: to be sent
+            std::optional<Image> image = f.pixels.get();
+            if (!image) { // did not decode: left to the usual way
+                files_.erase(it);
+                return std::nullopt;
+            }
+            f.width = image->width;
+            f.height = image->height;
+            const std::uint32_t room = roomFor ? roomFor(f.width, f.height) : 0;
+            if (gpu::hasLoader()) {
+                f.sent = std::async(kDecoding, send, std::move(*image), room);
+                return std::nullopt;
+            }
+            f.texture = Texture::createFromFile(it->first, std::move(*image));
+            f.texture->useGpuRoom(room);
+        } else if (f.sent.valid()) {
+            adopt(it->first, f);
+        }
+        if (!f.texture) { // not sent (the window's context went meanwhile): left to the usual way
             files_.erase(it);
             return std::nullopt;
         }
-        if (first && beforeFirstPart) beforeFirstPart(*texture);
-        if (!texture->prepareSome(kBytesPerFrame)) return std::nullopt; // more next frame
+        if (!f.texture->prepareSome(kBytesPerFrame)) return std::nullopt; // more next frame
         std::pair<std::string, Ptr<Texture>> done{it->first, f.texture};
         files_.erase(it);
         return done;

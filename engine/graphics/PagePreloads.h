@@ -45,37 +45,43 @@ public:
     // sent; null when it was not preloaded or does not decode (the caller
     // then loads it the usual way, which says what is wrong).
     Ptr<Texture> finish(const std::string& file);
-    // A frame's share: sends the next part of a decoded file, calling
-    // `beforeFirstPart` with its texture before the first. Returns the file
-    // and its texture once one is complete, for the cache to hold.
-    std::optional<std::pair<std::string, Ptr<Texture>>> step(const std::function<void(Texture&)>& beforeFirstPart = {});
+    // A frame's share: takes the next decoded file further, in GPU room
+    // that `roomFor` may lend it (a GL texture of its size given up by
+    // another, or 0). Where the window has a loader context, the file is
+    // sent there and the frame adopts what was sent; otherwise the frame
+    // sends a part of it. Returns the file and its texture once one is
+    // complete, for the cache to hold.
+    std::optional<std::pair<std::string, Ptr<Texture>>> step(const std::function<std::uint32_t(int, int)>& roomFor = {});
 
 private:
-    // A file read ahead: its GL texture, made by the loader context for the
-    // window's context of generation `generation`, or else its pixels.
-    struct Decoded {
-        int width = 0;
-        int height = 0;
+    // What the loader context made of a file: its GL texture, shared with
+    // the window's context of generation `generation` (0: none made).
+    struct Sent {
         std::uint32_t glName = 0;
         std::uint32_t generation = 0;
-        Image pixels;
     };
-    // Reads and decodes the file, and sends it where a loader context can
-    // (its pixels then go, there, off the frame); nullopt when it does not
-    // decode. Logs nothing (another thread): a file that fails is loaded
-    // again the usual way, which logs.
-    static std::optional<Decoded> decode(const std::string& path);
+    // Reads and decodes the file; nullopt when it does not decode. Logs
+    // nothing (another thread): a file that fails is loaded again the usual
+    // way, which logs.
+    static std::optional<Image> decode(const std::string& path);
+    // Sends the pixels on the loader context, into `room` if not 0; the
+    // pixels go with the thread that sent them, off the frame.
+    static Sent send(Image pixels, std::uint32_t room);
 
     struct File {
         std::string path;
         bool started = false;
-        std::future<std::optional<Decoded>> pixels;
-        Ptr<Texture> texture; // made once the pixels are there
+        std::future<std::optional<Image>> pixels; // while decoding
+        std::future<Sent> sent;                   // while sent on the loader context
+        int width = 0;
+        int height = 0;
+        Ptr<Texture> texture; // made once sent, or with the pixels to send a part a frame
     };
     // Starts decoding the next file waiting, unless one is under way.
     void launchNext();
-    // The file's texture, made from its decoded pixels; null when it did not decode.
-    Texture* textureOf(const std::string& file, File& f);
+    // The file's texture from what the loader context sent, if that was for
+    // the window's context now.
+    static void adopt(const std::string& file, File& f);
 
     std::map<std::string, File, std::less<>> files_;
 };

@@ -161,7 +161,7 @@ bool Texture::makeName() {
 
 void Texture::makeGlTexture() { glName_ = newGlTexture(); }
 
-std::uint32_t Texture::makeGlTextureOf(Image& pixels) {
+std::uint32_t Texture::makeGlTextureOf(Image& pixels, std::uint32_t room) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > largest || pixels.height > largest ||
@@ -169,10 +169,17 @@ std::uint32_t Texture::makeGlTextureOf(Image& pixels) {
         return 0;
     }
     premultiply(pixels.rgba.data(), pixels.rgba.data(), pixels.rgba.size() / 4);
-    const GLuint n = newGlTexture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.rgba.data());
+    GLuint n = room;
+    if (room) {
+        glBindTexture(GL_TEXTURE_2D, n);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.rgba.data());
+    } else {
+        n = newGlTexture();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     return n;
 }
@@ -271,22 +278,28 @@ bool Texture::prepareSome(std::size_t bytes) {
     return true;
 }
 
-bool Texture::takeGpuRoomOf(Texture& other) {
+std::uint32_t Texture::giveUpGpuRoom() {
+    if (renderTarget_ || !glName_ || generation_ != gpu::generation() || !hasRoom_) return 0;
+    const std::uint32_t name = glName_;
+    glName_ = 0;
+    generation_ = 0; // as after a lost context: made again if drawn
+    hasRoom_ = false;
+    return name;
+}
+
+void Texture::useGpuRoom(std::uint32_t name) {
     const std::uint32_t now = gpu::generation();
-    if (now == 0 || &other == this || renderTarget_ || other.renderTarget_ || width_ != other.width_ ||
-        height_ != other.height_ || (glName_ && generation_ == now) || !other.glName_ || other.generation_ != now ||
-        !other.hasRoom_) {
-        return false;
+    if (name == 0 || now == 0) return;
+    if (renderTarget_ || (glName_ && generation_ == now)) {
+        const GLuint n = name;
+        glDeleteTextures(1, &n);
+        return;
     }
-    glName_ = other.glName_;
+    glName_ = name;
     generation_ = now;
     hasRoom_ = true;
     stale_ = true;
     partsFrom_ = -1;
-    other.glName_ = 0;
-    other.generation_ = 0; // as after a lost context: made again if drawn
-    other.hasRoom_ = false;
-    return true;
 }
 
 void Texture::dropFilePixels() {

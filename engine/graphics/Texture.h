@@ -49,9 +49,10 @@ public:
     // Makes, in the context current on this thread, a GL texture of a
     // picture file's straight pixels (premultiplied here, in place), as every
     // texture draws with, and leaves none bound; 0 when the GPU cannot hold
-    // its size. For a context that shares its objects with the window's
-    // (gpu::onLoader), off the frame.
-    static std::uint32_t makeGlTextureOf(Image& pixels);
+    // its size. With `room` (a GL texture of their size, see giveUpGpuRoom)
+    // the pixels go into it instead. For a context that shares its objects
+    // with the window's (gpu::onLoader), off the frame.
+    static std::uint32_t makeGlTextureOf(Image& pixels, std::uint32_t room = 0);
     // The texture of the picture file `file`, drawn from the GL texture
     // `glName` that makeGlTextureOf made for the current context's
     // generation; it holds no pixels in memory. Null without a current
@@ -103,13 +104,17 @@ public:
     // (with a software rasteriser, the fresh memory of a large texture
     // costs as much as sending a quarter of it).
     bool prepareSome(std::size_t bytes);
-    // Takes over `other`'s GL texture when both are the same size, `other`
-    // has one made in this context and this one has none yet: the pixels
-    // then go into room already made, which spares the GPU's memory a
-    // release and an allocation. `other` is left without a GL copy (a
-    // picture file's is read again should it be drawn). False when not
-    // taken.
-    bool takeGpuRoomOf(Texture& other);
+    // Lets its GL texture (with storage of its size, made in the current
+    // context) go to another texture of the same size, which then sends its
+    // pixels into room already made: that spares the GPU's memory a release
+    // and an allocation. This one is left without a GL copy (a picture
+    // file's is read again should it be drawn). 0 when it has none to give.
+    std::uint32_t giveUpGpuRoom();
+    // Takes such a GL texture, given up by a texture of its own size, before
+    // its pixels are first sent. The name is its to own: one it cannot use
+    // (it has a GL texture of its own already, or is a render target) it
+    // deletes.
+    void useGpuRoom(std::uint32_t name);
     // The GL texture name, made or refreshed as needed. Gives 0 without a
     // current context, and (after one log line per context) for a texture
     // larger than the GPU can hold. The GL copy holds premultiplied alpha.

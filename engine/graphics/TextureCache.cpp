@@ -49,7 +49,7 @@ Texture* TextureCache::texture(const std::string& file) {
     if (!t) {
         t = Texture::createFromFile(file);
         if (!t) return nullptr;
-        giveRoom(*t);
+        t->useGpuRoom(takeRoom(t->width(), t->height()));
     }
     textures_[file] = Held{t, sceneChanges_};
     t->prepare();
@@ -80,21 +80,24 @@ bool TextureCache::unused(const Texture& texture, const std::map<const Texture*,
     return !by.held && texture.referenceCount() == 1 + by.references;
 }
 
-void TextureCache::giveRoom(Texture& texture) {
-    if (texture.gpuBytes() < kRoomWorthTaking) return;
+std::uint32_t TextureCache::takeRoom(int width, int height) {
+    if (static_cast<std::size_t>(width) * height * 4 < kRoomWorthTaking) return 0;
     const auto uses = Pictures::shared().uses();
     auto from = textures_.end();
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         const Held& held = it->second;
-        if (held.texture->width() != texture.width() || held.texture->height() != texture.height() ||
+        if (held.texture->width() != width || held.texture->height() != height ||
             held.lastUsed >= sceneChanges_ || !unused(*held.texture, uses)) {
             continue;
         }
         if (from == textures_.end() || held.lastUsed < from->second.lastUsed) from = it;
     }
-    if (from == textures_.end() || !texture.takeGpuRoomOf(*from->second.texture)) return;
+    if (from == textures_.end()) return 0;
+    const std::uint32_t room = from->second.texture->giveUpGpuRoom();
+    if (!room) return 0;
     Pictures::shared().forget({from->second.texture.get()});
     textures_.erase(from);
+    return room;
 }
 
 void TextureCache::afterFrame(bool sceneChanged) {
@@ -102,7 +105,7 @@ void TextureCache::afterFrame(bool sceneChanged) {
     // The browser's pages are given their GPU room as the browser hands them over.
     auto done = preloads_.step();
 #else
-    auto done = preloads_.step([this](Texture& texture) { giveRoom(texture); });
+    auto done = preloads_.step([this](int width, int height) { return takeRoom(width, height); });
 #endif
     if (done) textures_[done->first] = Held{done->second, sceneChanges_};
     if (!sceneChanged && unused_.empty()) return;
@@ -114,7 +117,7 @@ void TextureCache::afterFrame(bool sceneChanged) {
         ++sceneChanges_;
         // Unused ones, the most recently used first and of those the largest:
         // a large page kept spares the next page of its size a release and
-        // an allocation (giveRoom), and small ones cost little to load again.
+        // an allocation (takeRoom), and small ones cost little to load again.
         std::vector<std::pair<std::string, Held*>> idle;
         std::size_t kept = 0; // the budget holds what is in use too
         for (auto& [file, held] : textures_) {

@@ -9,6 +9,7 @@
 // built costs its first frame nothing.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,11 +79,12 @@ private:
     static bool unused(const Texture& texture, const std::map<const Texture*, Pictures::Use>& uses);
     // Textures this large or larger take the GPU room of one let go (a page).
     static constexpr std::size_t kRoomWorthTaking = 1024u * 1024;
-    // Before `texture` is first sent: hands it the GPU room of the unused
-    // texture of its size that was last in use before the last change of
-    // scene, used longest ago, if any, and lets that one go. Sending into
-    // room already made costs the frame neither a release nor an allocation.
-    void giveRoom(Texture& texture);
+    // For a texture of this size about to be sent: the GPU room (a GL
+    // texture's name, see Texture::giveUpGpuRoom) of the unused texture of
+    // its size that was last in use before the last change of scene, used
+    // longest ago, if any, which is let go; else 0. Sending into room
+    // already made costs neither a release nor an allocation.
+    std::uint32_t takeRoom(int width, int height);
 
     struct Held {
         Ptr<Texture> texture;

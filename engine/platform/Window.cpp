@@ -95,7 +95,10 @@ std::pair<SDL_Window*, SDL_GLContext> openLoader(SDL_Window* window, SDL_GLConte
     SDL_GL_MakeCurrent(window, context); // the shared one is current nowhere until a loader thread takes it
     if (!shared) return {nullptr, nullptr};
     gpu::installLoader({[hidden, shared] { return SDL_GL_MakeCurrent(hidden, shared) == 0; },
-                        [hidden] { SDL_GL_MakeCurrent(hidden, nullptr); }});
+                        [hidden] {
+                            SDL_GL_MakeCurrent(hidden, nullptr);
+                            SDL_TLSCleanup(); // what SDL kept for this thread, which is not SDL's own
+                        }});
     return {hidden, shared};
 }
 

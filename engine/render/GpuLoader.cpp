@@ -39,6 +39,12 @@ LoaderContext removeLoader() {
     return std::exchange(l.context, {});
 }
 
+bool hasLoader() {
+    Loader& l = loader();
+    const std::lock_guard lock(l.mutex);
+    return l.generation != 0;
+}
+
 std::uint32_t onLoader(const std::function<void()>& work) {
     Loader& l = loader();
     const std::lock_guard lock(l.mutex);

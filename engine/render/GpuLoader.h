@@ -23,6 +23,9 @@ struct LoaderContext {
 void installLoader(LoaderContext context);
 LoaderContext removeLoader();
 
+// Whether a loader is installed now.
+bool hasLoader();
+
 // Runs `work` on the calling thread with the loader context current, one
 // thread at a time, and waits until the GPU has done it, so that the
 // window's context sees what it made. Returns the generation of the
