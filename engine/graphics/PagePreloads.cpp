@@ -28,9 +28,9 @@ std::optional<Image> PagePreloads::decode(const std::string& path) {
     return bytes ? png::decode(asBytes(*bytes), error) : std::nullopt;
 }
 
-PagePreloads::Sent PagePreloads::send(Image pixels, std::uint32_t room) {
-    Sent sent;
-    sent.generation = gpu::onLoader([&] { sent.glName = Texture::makeGlTextureOf(pixels, room); });
+PagePreloads::Sent PagePreloads::send(Image pixels, std::uint32_t room, std::uint32_t generation) {
+    Sent sent{0, generation};
+    gpu::onLoader(generation, [&] { sent.glName = Texture::makeGlTextureOf(pixels, room); });
     return sent;
 }
 
@@ -98,7 +98,7 @@ std::optional<std::pair<std::string, Ptr<Texture>>> PagePreloads::step(
             f.height = image->height;
             const std::uint32_t room = roomFor ? roomFor(f.width, f.height) : 0;
             if (gpu::hasLoader()) {
-                f.sent = std::async(kDecoding, send, std::move(*image), room);
+                f.sent = std::async(kDecoding, send, std::move(*image), room, gpu::generation());
                 return std::nullopt;
             }
             f.texture = Texture::createFromFile(it->first, std::move(*image));

@@ -54,8 +54,8 @@ public:
     std::optional<std::pair<std::string, Ptr<Texture>>> step(const std::function<std::uint32_t(int, int)>& roomFor = {});
 
 private:
-    // What the loader context made of a file: its GL texture, shared with
-    // the window's context of generation `generation` (0: none made).
+    // What the loader context made of a file: its GL texture (0: none
+    // made), shared with the window's context of generation `generation`.
     struct Sent {
         std::uint32_t glName = 0;
         std::uint32_t generation = 0;
@@ -64,9 +64,10 @@ private:
     // nothing (another thread): a file that fails is loaded again the usual
     // way, which logs.
     static std::optional<Image> decode(const std::string& path);
-    // Sends the pixels on the loader context, into `room` if not 0; the
-    // pixels go with the thread that sent them, off the frame.
-    static Sent send(Image pixels, std::uint32_t room);
+    // Sends the pixels on the loader context of the window's context of
+    // generation `generation`, into `room` if not 0; the pixels go with the
+    // thread that sent them, off the frame.
+    static Sent send(Image pixels, std::uint32_t room, std::uint32_t generation);
 
     struct File {
         std::string path;

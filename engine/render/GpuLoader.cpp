@@ -45,14 +45,14 @@ bool hasLoader() {
     return l.generation != 0;
 }
 
-std::uint32_t onLoader(const std::function<void()>& work) {
+bool onLoader(std::uint32_t generation, const std::function<void()>& work) {
     Loader& l = loader();
     const std::lock_guard lock(l.mutex);
-    if (l.generation == 0 || !l.context.makeCurrent || !l.context.makeCurrent()) return 0;
+    if (generation == 0 || l.generation != generation || !l.context.makeCurrent()) return false;
     work();
     glFinish();
     l.context.release();
-    return l.generation;
+    return true;
 }
 
 } // namespace engine::gpu

@@ -28,9 +28,10 @@ bool hasLoader();
 
 // Runs `work` on the calling thread with the loader context current, one
 // thread at a time, and waits until the GPU has done it, so that the
-// window's context sees what it made. Returns the generation of the
-// window's context that shares those objects, or 0 when there is no loader
-// (`work` not run).
-std::uint32_t onLoader(const std::function<void()>& work);
+// window's context sees what it made. Only for the loader of the window's
+// context of generation `generation` (gpu::generation() when the work was
+// planned): false, and `work` not run, when there is none or it belongs to
+// another context.
+bool onLoader(std::uint32_t generation, const std::function<void()>& work);
 
 } // namespace engine::gpu

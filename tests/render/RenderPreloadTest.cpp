@@ -85,14 +85,15 @@ TEST_F(RenderPreload, APreloadedFileIsDecodedAndSentOffTheFrameAndTheCacheHandsI
 }
 
 // What another thread makes on the loader context the window's context
-// draws; with no loader there is nothing to run on.
+// draws; with no loader, or one of another context, nothing runs.
 TEST_F(RenderPreload, APageMadeOnTheLoaderContextByAnotherThreadDrawsInTheWindow) {
     auto pixels = readPngAsset("rows.png");
     ASSERT_TRUE(pixels);
     std::uint32_t name = 0;
-    std::uint32_t made = 0;
-    std::thread([&] { made = gpu::onLoader([&] { name = Texture::makeGlTextureOf(*pixels); }); }).join();
-    ASSERT_EQ(made, gpu::generation());
+    bool made = false;
+    std::thread([&] { made = gpu::onLoader(gpu::generation(), [&] { name = Texture::makeGlTextureOf(*pixels); }); })
+        .join();
+    ASSERT_TRUE(made);
     ASSERT_NE(name, 0u);
     Ptr<Texture> adopted = Texture::adoptFromGpu("rows.png", 4, 6, name);
     ASSERT_TRUE(adopted);
@@ -100,8 +101,9 @@ TEST_F(RenderPreload, APageMadeOnTheLoaderContextByAnotherThreadDrawsInTheWindow
     show(adopted.get());
     expectBands();
 
+    EXPECT_FALSE(gpu::onLoader(gpu::generation() + 1, [] { ADD_FAILURE() << "ran for another context"; }));
     const WithoutGpuLoader none;
-    EXPECT_EQ(gpu::onLoader([] { ADD_FAILURE() << "ran without a loader"; }), 0u);
+    EXPECT_FALSE(gpu::onLoader(gpu::generation(), [] { ADD_FAILURE() << "ran without a loader"; }));
 }
 
 // As the browser's decoder fills one (engine/platform/web/): made empty and
