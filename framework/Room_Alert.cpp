@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
+#include "toolkit/Navigation.h"
 
 using namespace engine;
 
@@ -33,6 +34,9 @@ HouseIndex roomAfter(int index) {
     }
 }
 
+// Whether the dialog's only answer leads to a room (the food-gone box can be closed as well).
+bool onlyLeadsToARoom(int index) { return index != 1; }
+
 void removeShade(Ptr<Node>& shade) {
     if (shade) shade->removeFromParent();
     shade = nullptr;
@@ -53,6 +57,11 @@ Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
     opener->addChild(dialog, 10, kDialogTag);
     dialog->setScale(0);
     dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));
+    // The room comes once the button is pressed: its pictures start loading
+    // while the box grows in and is read, not only behind the loading picture.
+    if (Navigation* navigation = Navigation::installed(); navigation && onlyLeadsToARoom(index)) {
+        navigation->prepareRoom(roomAfter(index));
+    }
     return dialog;
 }
 

@@ -73,9 +73,10 @@ TEST_F(Navigation, TheSplashLastsOneAndAHalfSecondsThenTheTitle) {
     const auto& navigation = support::RecordingNavigation::install();
     app_->step();
     EXPECT_EQ(screen(), "LogoMediator");
-    EXPECT_EQ(navigation.titlesPrepared, 1) << "the title read ahead while the splash shows";
+    EXPECT_EQ(navigation.titlesPrepared, 0) << "the splash's first frame only shows it";
     app_->step(frames(1.5)); // the title is asked for at exactly 1.5 s
     EXPECT_EQ(screen(), "LogoMediator");
+    EXPECT_EQ(navigation.titlesPrepared, 1) << "the title read ahead while the splash shows";
     app_->step();
     EXPECT_EQ(screen(), "StartScene");
     EXPECT_FALSE(StartScene::_isNoStart);
@@ -208,10 +209,12 @@ TEST_P(DialogButtons, LeadToTheRoomThatFixesIt) {
     StartScene::isAllClean = GetParam().clean;
     StartScene::isInArray = GetParam().arranged;
     toSelection();
+    const auto& navigation = support::RecordingNavigation::install();
     tap(middleOf(house("fangjian4/fangzi4_xuanze")));
     app_->step(frames(1)); // the box has grown to its size
     auto* dialog = dynamic_cast<Room_Alert*>(screenAs<SelectScene>()->childByTag(99));
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(navigation.prepared, std::vector<HouseIndex>{GetParam().room}) << "read ahead while the box shows";
     Node* button = GameOther::seekNodeByName(dialog, GetParam().button);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
