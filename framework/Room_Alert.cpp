@@ -2,6 +2,7 @@
 
 #include "assets/dialog/names.h"
 #include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/scene/Layer.h"
 #include "toolkit/GameOther.h"
@@ -34,6 +35,8 @@ HouseIndex roomAfter(int index) {
     }
 }
 
+constexpr double kReadAheadAfter = 0.05; // seconds after the box opens
+
 // Whether the dialog's only answer leads to a room (the food-gone box can be closed as well).
 bool onlyLeadsToARoom(int index) { return index != 1; }
 
@@ -58,9 +61,14 @@ Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
     dialog->setScale(0);
     dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));
     // The room comes once the button is pressed: its pictures start loading
-    // while the box grows in and is read, not only behind the loading picture.
-    if (Navigation* navigation = Navigation::installed(); navigation && onlyLeadsToARoom(index)) {
-        navigation->prepareRoom(roomAfter(index));
+    // while the box grows in and is read, not only behind the loading
+    // picture, from the frame after the one that builds the box.
+    if (onlyLeadsToARoom(index)) {
+        dialog->runAction(Sequence::create({Delay::create(kReadAheadAfter), CallFunc::create([index] {
+                                                if (Navigation* navigation = Navigation::installed()) {
+                                                    navigation->prepareRoom(roomAfter(index));
+                                                }
+                                            })}));
     }
     return dialog;
 }
