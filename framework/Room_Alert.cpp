@@ -35,7 +35,10 @@ HouseIndex roomAfter(int index) {
     }
 }
 
-constexpr double kReadAheadAfter = 0.05; // seconds after the box opens
+constexpr double kGrowing = 1; // seconds the box grows in
+// The room behind the button starts reading ahead once the box stands
+// still: the browser's decoding would cost the growing box frames.
+constexpr double kReadAheadAfter = kGrowing;
 
 // Whether the dialog's only answer leads to a room (the food-gone box can be closed as well).
 bool onlyLeadsToARoom(int index) { return index != 1; }
@@ -59,10 +62,9 @@ Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
     opener->addChild(layer);
     opener->addChild(dialog, 10, kDialogTag);
     dialog->setScale(0);
-    dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));
+    dialog->runAction(EaseElasticOut::create(ScaleTo::create(kGrowing, 1), 0.6f));
     // The room comes once the button is pressed: its pictures start loading
-    // while the box grows in and is read, not only behind the loading
-    // picture, from the frame after the one that builds the box.
+    // while the box is read, not only behind the loading picture.
     if (onlyLeadsToARoom(index)) {
         dialog->runAction(Sequence::create({Delay::create(kReadAheadAfter), CallFunc::create([index] {
                                                 if (Navigation* navigation = Navigation::installed()) {
