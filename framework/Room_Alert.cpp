@@ -2,12 +2,10 @@
 
 #include "assets/dialog/names.h"
 #include "engine/actions/Composite.h"
-#include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/scene/Layer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/GameReaderManager.h"
-#include "toolkit/Navigation.h"
 
 using namespace engine;
 
@@ -35,14 +33,6 @@ HouseIndex roomAfter(int index) {
     }
 }
 
-constexpr double kGrowing = 1; // seconds the box grows in
-// The room behind the button starts reading ahead once the box stands
-// still: the browser's decoding would cost the growing box frames.
-constexpr double kReadAheadAfter = kGrowing;
-
-// Whether the dialog's only answer leads to a room (the food-gone box can be closed as well).
-bool onlyLeadsToARoom(int index) { return index != 1; }
-
 void removeShade(Ptr<Node>& shade) {
     if (shade) shade->removeFromParent();
     shade = nullptr;
@@ -62,16 +52,7 @@ Room_Alert* Room_Alert::openOver(Node* opener, int index, Ptr<Node>& shade) {
     opener->addChild(layer);
     opener->addChild(dialog, 10, kDialogTag);
     dialog->setScale(0);
-    dialog->runAction(EaseElasticOut::create(ScaleTo::create(kGrowing, 1), 0.6f));
-    // The room comes once the button is pressed: its pictures start loading
-    // while the box is read, not only behind the loading picture.
-    if (onlyLeadsToARoom(index)) {
-        dialog->runAction(Sequence::create({Delay::create(kReadAheadAfter), CallFunc::create([index] {
-                                                if (Navigation* navigation = Navigation::installed()) {
-                                                    navigation->prepareRoom(roomAfter(index));
-                                                }
-                                            })}));
-    }
+    dialog->runAction(EaseElasticOut::create(ScaleTo::create(1, 1), 0.6f));
     return dialog;
 }
 

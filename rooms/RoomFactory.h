@@ -20,7 +20,6 @@ struct RoomPictures {
 };
 RoomPictures roomPictures(HouseIndex index);
 
-
 // Builds the shader programs the rooms draw with beside the standard one,
 // kept for the run, so that no room's first frame waits for the compiler
 // (the splash does it, while nothing moves).
