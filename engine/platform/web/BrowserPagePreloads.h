@@ -24,10 +24,8 @@ namespace engine {
 
 class PagePreloads {
 public:
-    // Pixels sent to the GPU a frame: an eighth of a 2048 x 2048 page (in
-    // SwiftShader about 2 ms of the frame; a zoom's frames send every page
-    // of a room).
-    static constexpr std::size_t kBytesPerFrame = 2u * 1024 * 1024;
+    // Pixels sent to the GPU a frame: a quarter of a 2048 x 2048 page.
+    static constexpr std::size_t kBytesPerFrame = 4u * 1024 * 1024;
 
     PagePreloads() = default;
     PagePreloads(const PagePreloads&) = delete;
