@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """A whole session of the web page in headless Chromium (SwiftShader, no
-GPU), as a player goes: the title, the street, the kitchen, the yard and
-the shop entered by their houses and left by the back button, the party's
-house and its dialog's button (which leads to a room through the loading
-picture), all of it twice; then the menu's home button to the title and the
-street once more. Each stop is asked for by the browser's own mouse events
-at the places the desktop's headless run shows, on the real animation
-frames.
+GPU), as a player goes and as the desktop's session benchmark goes
+(BM_Session in bench/bench_screens.cpp): the title, the street, then twice
+the kitchen, the yard and the shop entered by their houses and left by the
+back button, the party house's dialog, whose button leads to the decorating
+room through the loading picture, and the party by its house; then the yard
+once more, from it by its menu's home button to the title, and the street
+once more. The run starts as if the yard, the food and the invitation were
+done, the decorating not yet (witchparty.set, as the desktop's benchmark
+sets the flags), and the decorating is undone again while the shop shows,
+so that the party house asks for it by its dialog in each round. Each stop
+is asked for by the browser's own mouse events at the places the desktop's
+headless run shows, on the real animation frames.
 
 Measured in the page, for every animation frame: our CPU (performance.now()
 around the frame's callback: the game's step and its WebGL calls) and the
@@ -60,6 +65,12 @@ MEASURE_FRAMES = """
 HOUSES = ("kitchen", "yard", "shop")
 STAY = 2.0  # seconds on each screen once it has come, as the desktop's session benchmark stays
 
+# How the run starts: as if the player had done all but the decorating, with
+# food for the party (the flags and counters of the headless "set").
+PROGRESS = {"isAllClean": 1, "isFoodEnough": 1, "isNoFoodAlert": 1, "isInArray": 0,
+            "_dangaoCount": 5, "_bingjilingCount": 5, "_quqiCount": 5, "_guozhCount": 5, "_chayeCount": 5}
+UNDECORATED = {"isInArray": 0}  # the party house asks for the decorating again
+
 
 def centre(thing):
     x, y = thing.centre
@@ -71,6 +82,8 @@ def places():
     of the page's size, and how long (game seconds) each change takes there."""
     found = {"changes": {}}
     with witchbot.start("web-session") as game:
+        for name, value in PROGRESS.items():
+            game.command(f"set {name} {value}")
         game.until("the title's witch", journey.title_witch, timeout=10)
         game.wait(1)
         found["witch"] = centre(game.until("the title's witch", journey.title_witch))
@@ -78,26 +91,36 @@ def places():
         street = game.until("the street", journey.on_street, timeout=3)
         for house in HOUSES + ("party",):
             found[house] = centre(street.one(journey.HOUSES[house]))
-        for house in HOUSES:
-            game.tap(found[house])
+
+        def enter(house, touch):
+            """Into a room; its back button's place and how long it took to come."""
+            game.tap(touch)
             waited = 0.0
             while not game.scene().first(picture=journey.BACK_BUTTON):
                 game.wait(0.1)
                 waited += 0.1
             found[f"{house} back"] = centre(game.scene().first(picture=journey.BACK_BUTTON))
             found["changes"][house] = waited
+
+        for house in HOUSES:
+            enter(house, found[house])
             journey.leave(game, shots=False)
         game.tap(found["party"])
+
         def button(scene):
             return next((scene.one(n) for n in journey.DIALOG_BUTTONS if scene.shown(n)), None)
 
         game.until("the party house's dialog", button, timeout=2)
         game.wait(1)  # it grows in
         found["dialog button"] = centre(button(game.scene()))
-        game.tap(found["dialog button"])
-        room = game.until("a room after the dialog", journey.in_room, timeout=3)
-        found["dialog room"] = room.screen
-        found["dialog back"] = centre(game.until("the back button", lambda s: s.first(picture=journey.BACK_BUTTON)))
+        enter("dialog", found["dialog button"])
+        game.until("a room after the dialog", journey.in_room, timeout=3)
+        journey.require(game, "the dialog's button leads to the decorating room", game.progress()["flags"]["isInArray"])
+        journey.leave(game, shots=False)
+        enter("party", found["party"])
+        journey.require(game, "the party house opens the party", game.scene().first(picture=journey.BACK_BUTTON))
+        journey.leave(game, shots=False)
+        game.tap(found["yard"])
         found["menu toggle"] = centre(game.until("the menu's toggle", lambda s: s.first(picture=journey.MENU_TOGGLE)))
         game.tap(found["menu toggle"])
         game.wait(1.2)
@@ -131,25 +154,43 @@ class Session:
             self.page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                            buttons=1 if kind == "mousePressed" else 0, clickCount=1)
 
+    def set(self, progress):
+        """Sets flags and counters of the run's progress, as a headless script's "set"."""
+        if self.page.evaluate("typeof witchparty.set") != "function":
+            raise SystemExit("the page has no witchparty.set to start the run as if played (a build before it?)")
+        for name, value in progress.items():
+            problem = self.page.evaluate(f"witchparty.set({name!r}, {value})")
+            if problem:
+                raise SystemExit(f"the page's witchparty.set: {problem}")
+
+    def room(self, house):
+        """Into a room by its house, a while there, and back to the street."""
+        at = self.at
+        self.touch(at[house], house)
+        time.sleep(1 + at["changes"][house] + STAY)
+        if house == "shop":
+            self.set(UNDECORATED)  # before the street is built again
+        self.touch(at[f"{house} back"], "street")
+        time.sleep(1 + STAY)
+
     def play(self):
         at = self.at
+        self.set(PROGRESS)
         time.sleep(5)  # the splash, then the title's witch comes in and settles
         self.touch(at["witch"], "street")
         time.sleep(2 + STAY)
         for _ in range(2):
             for house in HOUSES:
-                self.touch(at[house], house)
-                time.sleep(1 + at["changes"][house] + STAY)
-                self.touch(at[f"{house} back"], "street")
-                time.sleep(1 + STAY)
+                self.room(house)
             self.touch(at["party"], "party house's dialog")
             time.sleep(2)
-            self.touch(at["dialog button"], f"{at['dialog room']} (loading picture)")
-            time.sleep(2 + STAY)
+            self.touch(at["dialog button"], "decorating (loading picture)")
+            time.sleep(1 + at["changes"]["dialog"] + STAY)
             self.touch(at["dialog back"], "street")
             time.sleep(1 + STAY)
-        self.touch(at["kitchen"], "kitchen")
-        time.sleep(1 + at["changes"]["kitchen"] + STAY)
+            self.room("party")
+        self.touch(at["yard"], "yard")
+        time.sleep(1 + at["changes"]["yard"] + STAY)
         self.touch(at["menu toggle"])
         time.sleep(1.5)
         self.touch(at["home"], "title")

@@ -6,6 +6,7 @@
 #include "rooms/arranging/Room_Arranging.h"
 #include "rooms/clearing/Room_Clearing.h"
 #include "rooms/cooking/Room_Cooking.h"
+#include "rooms/shopping/GreyLook.h"
 #include "rooms/shopping/Room_Shopping.h"
 
 namespace {
@@ -40,3 +41,5 @@ RoomPictures roomPictures(HouseIndex index) {
     }
     return {};
 }
+
+void buildRoomPrograms() { GreyLook::prepare(); }

@@ -19,3 +19,8 @@ struct RoomPictures {
     std::vector<const char*> files;
 };
 RoomPictures roomPictures(HouseIndex index);
+
+// Builds the shader programs the rooms draw with beside the standard one,
+// kept for the run, so that no room's first frame waits for the compiler
+// (the splash does it, while nothing moves).
+void buildRoomPrograms();

@@ -13,6 +13,9 @@
 //              the canvas keeps the last frame readable (for tests, which
 //              compare it with the desktop's headless screenshots of the
 //              same moments)
+//
+// And always: witchparty.set(name, value) sets a party flag or a food
+// counter, as a headless script's "set" does.
 
 #include <emscripten/emscripten.h>
 
@@ -37,6 +40,7 @@
 #include "engine/render/Renderer.h"
 #include "host/HostMethods.h"
 #include "host/PhotoFolder.h"
+#include "host/ProgressReport.h"
 #include "host/StartupHook.h"
 #include "webhost/TurnPicture.h"
 #include "webhost/WebHostActions.h"
@@ -144,6 +148,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int wp_step(int frames) {
 // ?stepped: seeds the random numbers, as a headless script's "seed" does.
 extern "C" EMSCRIPTEN_KEEPALIVE void wp_seed(double seed) {
     if (page && page->stepped) engine::Random::shared().seed(static_cast<std::uint64_t>(seed));
+}
+
+// Sets a party flag or a food counter, as a headless script's "set" does;
+// gives what is wrong, or "" once it is set.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wp_set_progress(const char* name, int value) {
+    static std::string problem;
+    problem = host::setProgress(name, value).value_or("");
+    return problem.c_str();
 }
 
 // Our own time per frame since the last ask, as JSON: {"frames", "meanMs", "worstMs"}.

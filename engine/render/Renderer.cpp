@@ -62,6 +62,9 @@ Renderer::Renderer() : vertices_(kMaxQuadsPerCall * 4) {
     glEnableVertexAttribArray(ShaderProgram::kPositionLocation);
     glEnableVertexAttribArray(ShaderProgram::kColorLocation);
     glEnableVertexAttribArray(ShaderProgram::kTexCoordLocation);
+    // Every frame draws with the standard program: built now, with the
+    // renderer, so that the first frame only draws.
+    ShaderProgram::standardTextured()->builds();
 
     Image white;
     white.width = white.height = 1;

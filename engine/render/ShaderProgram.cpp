@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -69,6 +72,18 @@ GLuint compile(GLenum stage, const std::string& source, const std::string& what)
     return 0;
 }
 
+// The sources of two shader files and the label naming them; nullopt
+// after one log line when a file cannot be read.
+struct Sources {
+    std::string vertex, fragment, label;
+};
+std::optional<Sources> readSources(const std::string& vertexFile, const std::string& fragmentFile) {
+    auto vertex = readAssetText(vertexFile, kTag);
+    auto fragment = vertex ? readAssetText(fragmentFile, kTag) : std::nullopt;
+    if (!fragment) return std::nullopt;
+    return Sources{std::move(*vertex), std::move(*fragment), "\"" + vertexFile + "\" + \"" + fragmentFile + "\""};
+}
+
 } // namespace
 
 ShaderProgram::ShaderProgram(std::string vertexSource, std::string fragmentSource, std::string label)
@@ -79,16 +94,29 @@ ShaderProgram::~ShaderProgram() {
 }
 
 ShaderProgram* ShaderProgram::createWithFiles(const std::string& vertexFile, const std::string& fragmentFile) {
-    auto vertex = readAssetText(vertexFile, kTag);
-    auto fragment = vertex ? readAssetText(fragmentFile, kTag) : std::nullopt;
-    if (!fragment) return nullptr;
-    return createWithSources(std::move(*vertex), std::move(*fragment), "\"" + vertexFile + "\" + \"" + fragmentFile + "\"");
+    auto sources = readSources(vertexFile, fragmentFile);
+    if (!sources) return nullptr;
+    return createWithSources(std::move(sources->vertex), std::move(sources->fragment), std::move(sources->label));
 }
 
 ShaderProgram* ShaderProgram::createWithSources(std::string vertexSource, std::string fragmentSource,
                                                 std::string label) {
     auto* program = autoreleased(new ShaderProgram(std::move(vertexSource), std::move(fragmentSource), std::move(label)));
     if (gpu::generation() != 0 && !program->build()) return nullptr;
+    return program;
+}
+
+ShaderProgram* ShaderProgram::keptWithFiles(const std::string& vertexFile, const std::string& fragmentFile) {
+    // By path: the files of another asset root make another program.
+    static std::map<std::string, Ptr<ShaderProgram>, std::less<>> kept;
+    const std::string key = assetRoot() + "\n" + vertexFile + "\n" + fragmentFile;
+    if (const auto it = kept.find(key); it != kept.end()) return it->second.get();
+    auto sources = readSources(vertexFile, fragmentFile);
+    if (!sources) return nullptr;
+    auto* program = autoreleased(
+        new ShaderProgram(std::move(sources->vertex), std::move(sources->fragment), std::move(sources->label)));
+    program->builds();
+    kept.emplace(key, program);
     return program;
 }
 
@@ -129,11 +157,15 @@ bool ShaderProgram::build() {
     return true;
 }
 
+bool ShaderProgram::builds() {
+    const std::uint32_t now = gpu::generation();
+    if (now == 0) return true;
+    if (generation_ != now) build();
+    return glName_ != 0;
+}
+
 bool ShaderProgram::use() {
-    std::uint32_t now = gpu::generation();
-    if (now == 0) return false;
-    if (generation_ != now && !build()) return false;
-    if (!glName_) return false;
+    if (gpu::generation() == 0 || !builds()) return false;
     glUseProgram(glName_);
     return true;
 }

@@ -30,11 +30,20 @@ public:
     static ShaderProgram* createWithFiles(const std::string& vertexFile, const std::string& fragmentFile);
     // From source text; `label` names it in log lines. Null when it does not build.
     static ShaderProgram* createWithSources(std::string vertexSource, std::string fragmentSource, std::string label);
+    // The program of the two shader files kept for the run: the first ask
+    // reads the files and builds it, later asks give the same program
+    // without building again. Null (after one log line naming the file) when
+    // a file cannot be read; whether the program builds, builds() says.
+    static ShaderProgram* keptWithFiles(const std::string& vertexFile, const std::string& fragmentFile);
     // The standard program for textured, coloured sprites (the one every
     // sprite uses unless given another). Made once and cached; never null.
     static ShaderProgram* standardTextured();
 
     const std::string& label() const { return label_; }
+    // Whether the program builds with the current context (built now if it
+    // is not yet; one log line when it does not); true while no context is
+    // current, as its first use then tells.
+    bool builds();
 
     // ---- renderer side ------------------------------------------------------
     // Makes the program current; false (after a log line on the first

@@ -4,8 +4,19 @@
 
 using namespace engine;
 
-GreyLook::GreyLook()
-    : program_(ShaderProgram::createWithFiles(assets::kGreyVertexShader, assets::kGreyFragmentShader)) {}
+namespace {
+
+ShaderProgram* greyProgram() {
+    return ShaderProgram::keptWithFiles(assets::kGreyVertexShader, assets::kGreyFragmentShader);
+}
+
+} // namespace
+
+void GreyLook::prepare() { greyProgram(); }
+
+GreyLook::GreyLook() : program_(greyProgram()) {
+    if (program_ && !program_->builds()) program_ = nullptr;
+}
 
 void GreyLook::apply(Sprite* sprite) const {
     if (sprite && program_) sprite->setProgram(program_.get());

@@ -91,6 +91,25 @@ TEST_F(RenderShader, StandardProgramIsCachedAndDrawsLikeNoProgram) {
     EXPECT_TRUE(near(windowPixel(50, 50), {255, 0, 0, 255}, 1));
 }
 
+TEST_F(RenderShader, KeptProgramIsBuiltOnceForTheRun) {
+    LogCapture logs;
+    ShaderProgram* gray = ShaderProgram::keptWithFiles("gray.vsh", "gray.fsh");
+    ASSERT_NE(gray, nullptr);
+    EXPECT_TRUE(gray->builds());
+    EXPECT_EQ(ShaderProgram::keptWithFiles("gray.vsh", "gray.fsh"), gray);
+    drawRedSquareWith(gray);
+    EXPECT_TRUE(near(windowPixel(50, 50), {76, 76, 76, 255}, 2));
+
+    ShaderProgram* broken = ShaderProgram::keptWithFiles("gray.vsh", "broken.fsh");
+    ASSERT_NE(broken, nullptr) << "kept, so that it is not built again";
+    EXPECT_FALSE(broken->builds());
+    EXPECT_EQ(ShaderProgram::keptWithFiles("gray.vsh", "broken.fsh"), broken);
+    EXPECT_FALSE(broken->builds());
+    ASSERT_EQ(logs.lines.size(), 1u) << "the broken program, once";
+    EXPECT_NE(logs.lines[0].find("broken.fsh"), std::string::npos) << logs.lines[0];
+    EXPECT_EQ(ShaderProgram::keptWithFiles("absent.vsh", "gray.fsh"), nullptr);
+}
+
 // Programs and textures made before any context exists (as a game sets up
 // before its window) are built at their first draw, and again in a new
 // context after the old one is gone.

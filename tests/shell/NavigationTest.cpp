@@ -73,9 +73,10 @@ TEST_F(Navigation, TheSplashLastsOneAndAHalfSecondsThenTheTitle) {
     const auto& navigation = support::RecordingNavigation::install();
     app_->step();
     EXPECT_EQ(screen(), "LogoMediator");
-    EXPECT_EQ(navigation.titlesPrepared, 1) << "the title read ahead while the splash shows";
+    EXPECT_EQ(navigation.titlesPrepared, 0) << "the splash's first frame only shows it";
     app_->step(frames(1.5)); // the title is asked for at exactly 1.5 s
     EXPECT_EQ(screen(), "LogoMediator");
+    EXPECT_EQ(navigation.titlesPrepared, 1) << "the title read ahead while the splash shows";
     app_->step();
     EXPECT_EQ(screen(), "StartScene");
     EXPECT_FALSE(StartScene::_isNoStart);
